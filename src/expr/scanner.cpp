@@ -1,0 +1,112 @@
+#include "expr/scanner.h"
+
+#include "expr/errors.h"
+
+namespace kalko {
+
+namespace {
+
+// Digits and letters (0..61), the underscore (62), then one slot per kind.
+constexpr int kindSlot = 63;
+#define KALKO_DEFAULT_MARKS                                              \
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_" \
+    "\\.,'@(); \t=+-*/^%!:>"
+constexpr char defaultMarks[] = KALKO_DEFAULT_MARKS;
+constexpr int tableSize = 83;
+static_assert(sizeof(defaultMarks) - 1 == tableSize);
+
+// Constant-initialised, so it holds the defaults before any constructor runs.
+char marks[tableSize + 1] = KALKO_DEFAULT_MARKS;
+MarksChangedHook marksChanged = nullptr;
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isLetterOrDigit(char c) { return isLetter(c) || (c >= '0' && c <= '9'); }
+
+// Length of the token of `kind` at c, d (the character after it), or 0.
+int tokenLength(MarkKind kind, char c, char d) {
+    switch (kind) {
+    case Minus: return c == '-' && d != '>' ? 1 : 0;
+    case Times: return c == '*' && d != '*' ? 1 : 0;
+    case Power:
+        if (c == '*' && d == '*') return 2;
+        return c != '\0' && c == markChar(Power) ? 1 : 0;
+    case Convert: return c == '-' && d == '>' ? 2 : 0;
+    case ResultMark: return c == '=' ? 1 : 0;
+    case None:
+    case ExponentMark:
+    case Space:
+    case Tab:
+    case Equals:
+    case Blanks: return 0;
+    default: return c != '\0' && c == markChar(kind) ? 1 : 0;
+    }
+}
+
+int skipBlanksFrom(std::string_view text, int p) {
+    int n = 0;
+    while (isBlank(charAt(text, p + n))) ++n;
+    return n;
+}
+
+}  // namespace
+
+void resetMarks() {
+    for (int i = 0; i < tableSize; ++i) marks[i] = defaultMarks[i];
+}
+
+char markChar(MarkKind kind) { return marks[kindSlot + kind]; }
+
+std::string markText(MarkKind kind) {
+    switch (kind) {
+    case None: return "";
+    case Convert: return "->";
+    case ResultMark: return "=";
+    case Blanks: return " ";
+    default: return std::string(1, markChar(kind));
+    }
+}
+
+int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
+    if (kind == None || p < 0) return 0;
+    int n = 0;
+    if (skipBlanks || kind == Blanks) n = skipBlanksFrom(text, p);
+    if (kind == Blanks) return n;
+    int length = tokenLength(kind, charAt(text, p + n), charAt(text, p + n + 1));
+    if (length == 0) return 0;
+    n += length;
+    if (skipBlanks) n += skipBlanksFrom(text, p + n);
+    return n;
+}
+
+int nameLength(std::string_view text, int p) {
+    if (p < 0 || !isLetter(charAt(text, p))) return 0;
+    int n = 1;
+    while (isLetterOrDigit(charAt(text, p + n))) {
+        if (n == maxNameLength) raiseError(TooLong, p + maxNameLength + 1);
+        ++n;
+    }
+    return n;
+}
+
+void setMark(MarkKind kind, char ch) {
+    if (kind == None || kind == Blanks) return;
+    const int own = kindSlot + kind;
+    for (int i = 0; i < tableSize && marks[i] != '\0'; ++i) {
+        if (i != own && marks[i] == ch) return;
+    }
+    marks[own] = ch;
+}
+
+void swapDecimalMarks(bool commaDecimal, bool refresh) {
+    const char d = markChar(DecimalMark);
+    const char g = markChar(GroupMark);
+    if ((!commaDecimal && d == '.') || (commaDecimal && d == ',')) return;
+    setMark(DecimalMark, '\0');
+    setMark(GroupMark, d);
+    setMark(DecimalMark, g);
+    if (refresh && marksChanged && markChar(DecimalMark) != d) marksChanged();
+}
+
+void setMarksChangedHook(MarksChangedHook hook) { marksChanged = hook; }
+
+}  // namespace kalko

@@ -1,0 +1,68 @@
+// The scanner: the mark table of syntactic characters and the token matcher
+// that the parser and the number reader ask "is this token here, and how
+// long is it?".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalko {
+
+enum MarkKind : int {
+    None = 0,
+    DecimalMark = 1,
+    GroupMark = 2,
+    BaseMark = 3,
+    ExponentMark = 4,
+    OpenParen = 5,
+    CloseParen = 6,
+    ListSeparator = 7,
+    Space = 8,
+    Tab = 9,
+    Equals = 10,
+    Plus = 11,
+    Minus = 12,
+    Times = 13,
+    Divide = 14,
+    Power = 15,
+    Percent = 16,
+    Factorial = 17,
+    Convert = 18,
+    ResultMark = 19,
+    Blanks = 20,
+};
+
+constexpr int maxNameLength = 80;
+
+// The character at position p, or 0 at and beyond the end of the text.
+inline char charAt(std::string_view text, std::size_t p) {
+    return p < text.size() ? text[p] : '\0';
+}
+
+inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+char markChar(MarkKind kind);
+std::string markText(MarkKind kind);
+
+// Characters the token of `kind` occupies at p (blanks included when
+// skipBlanks is set), or 0 when the token is not there.
+int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks);
+
+// Length of the name starting at p, or 0; raises "too long" past 80.
+int nameLength(std::string_view text, int p);
+
+// Replaces the kind's character unless it would clash with another one.
+void setMark(MarkKind kind, char ch);
+
+// Restores every slot to its default (start-up, and tests).
+void resetMarks();
+
+// Makes "," (commaDecimal) or "." the decimal mark by trading the decimal
+// and group characters. When `refresh` is set and the marks changed, the
+// refresh hook runs so that whatever shows the marks can redraw.
+void swapDecimalMarks(bool commaDecimal, bool refresh);
+
+using MarksChangedHook = void (*)();
+void setMarksChangedHook(MarksChangedHook hook);
+
+}  // namespace kalko

@@ -1,0 +1,20 @@
+// The floating-point unit's mode: every program entry and every test main
+// calls initFloatingPoint() before anything computes.
+#pragma once
+
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 80-bit extended type");
+
+namespace kalko {
+
+// x87 control word: 64-bit mantissa precision, round to nearest, all six
+// exceptions masked. Windows starts threads at 53-bit precision, which
+// would silently change results.
+constexpr unsigned short extendedControlWord = 0x037F;
+
+void initFloatingPoint();
+unsigned short floatingPointControlWord();
+
+}  // namespace kalko
