@@ -1,0 +1,61 @@
+// Guarded extended-precision primitives: each does one step and raises the
+// calculator's error instead of letting an infinity or an invalid operation
+// through.
+#pragma once
+
+#include <cstdint>
+
+#include "expr/value.h"
+#include "numbers/requirement.h"
+
+namespace kalko {
+
+// Extended limits, read from the type's numeric limits once at start-up.
+struct ExtendedLimits {
+    Extended maxFinite;
+    Extended minFinite;  // the negation of maxFinite
+    Extended infinity;
+    Extended quietNaN;
+    Extended signallingNaN;
+};
+extern ExtendedLimits extLimits;
+void initExtendedLimits();
+
+// The exponential's argument limits.
+constexpr Extended expLowerLimit = -11358.65226L;
+constexpr Extended expUpperLimit = 11356.5234L;
+
+Extended extAdd(Extended a, Extended b);
+Extended extSub(Extended a, Extended b);
+Extended extMul(Extended a, Extended b);
+Extended extDiv(Extended a, Extended b);
+Extended extInv(Extended x);
+Extended extNeg(Extended x);
+Extended extAbs(Extended x);
+Extended extSquare(Extended x);
+Extended extSqrt(Extended x);
+Extended extExp(Extended x);
+Extended extLn(Extended x);
+Extended extLog(Extended base, Extended x);
+Extended extPow(Extended x, Extended y);
+Extended extSin(Extended x);
+Extended extCos(Extended x);
+Extended extSinh(Extended x);
+Extended extCosh(Extended x);
+Extended extSplit(Extended x, Extended& whole);
+Extended extFrac(Extended x);
+Extended extWhole(Extended x);
+Extended extFloor(Extended x);
+Extended extCeil(Extended x);
+Extended extRound(Extended x);
+Extended extStatRound(Extended x);
+Extended extSign(Extended x);
+void extIncrement(Extended& x);
+Extended extQuotient(Extended a, Extended b);
+Extended extRemainder(Extended a, Extended b);
+Extended extGamma(Extended x);
+Extended extFactorial(Extended x);
+Extended fromUnsigned64(std::uint64_t u, Requirement requirements, std::int32_t position);
+Extended fromSigned64(std::int64_t i, Requirement requirements, std::int32_t position);
+
+}  // namespace kalko
