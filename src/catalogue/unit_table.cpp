@@ -26,7 +26,7 @@ constexpr UnitEntry entries[] = {
     {"abSiemens\0" "mabmho\0",                                                                   &unitsElectricConductance,                 1e9L},
     {"abVolt: CGS electromagnetic unit, 1e-8 volt (volt)\0",                                     &unitsElectricPotential,                   1e-8L},
     {"abWatt: CGS electromagnetic unit, 1 erg / s (watt)\0",                                     &unitsPower,                               1e-7L},
-    {"acousticOhm: acoustic ohm, 1 pascal s / m3, base unit (acousticOhm)\0" "sraylMKS\0",       &unitsAcousticImpedance,                   1},
+    {"acousticOhm: acoustic ohm, 1 pascal s / m, base unit (acousticOhm)\0" "sraylMKS\0",        &unitsAcousticImpedance,                   1},
     {"acre: 4840 yard^2 (m2)\0",                                                                 &unitsArea,                                4046.8564224L},
     {"ah: ampere hour (coulomb)\0" "sampereHour\0",                                              &unitsElectricCharge,                      3600},
     {"aMass: alpha particle mass (kg)\0",                                                        &constantsSubAtomicAlphaParticle,          6.6446565e-27L},
