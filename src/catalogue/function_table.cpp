@@ -1,5 +1,7 @@
 #include "catalogue/function_table.h"
 
+#include "catalogue/name_block_check.h"
+
 namespace kalko {
 
 namespace {
@@ -143,6 +145,8 @@ constexpr bool formsMatchCounts() {
     return true;
 }
 static_assert(formsMatchCounts(), "an operation's form must suit its argument count");
+static_assert(detail::strictlySorted(std::span<const FunctionEntry>(functionTable)));
+static_assert(detail::blocksEnd(std::span<const FunctionEntry>(functionTable)));
 
 }  // namespace
 
