@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace kalko {
 
@@ -15,17 +16,14 @@ constexpr std::uint32_t defaultButtonSize = 20;
 constexpr const char* defaultWorkAreaFile = ".\\WorkArea.rtf";
 constexpr std::array<std::int32_t, 4> defaultWindowRect = {0, 0, 400, 300};
 
-// The output formats' presets, in type order.
-constexpr std::array<std::uint32_t, 7> formatPresets = {
-    0x03421044,  // Automatic
-    0x13020040,  // Scientific
-    0x23400044,  // FixedPoint
-    0x33100014,  // Currency
-    0x44000004,  // Integer
-    0x53180000,  // Rational
-    0x63180004,  // Fractional
-};
-static_assert(sizeof formatPresets == formatTableSize);
+// The store keeps the format table as the bytes of its stored value.
+static_assert(sizeof(FormatTable) == formatTableSize && std::is_trivially_copyable_v<FormatTable>);
+
+// The block of "Numeric formats", read and written in place.
+std::uint8_t* bytesOf(FormatTable& table) { return reinterpret_cast<std::uint8_t*>(table.data()); }
+std::span<const std::uint8_t> bytesOf(const FormatTable& table) {
+    return {reinterpret_cast<const std::uint8_t*>(table.data()), formatTableSize};
+}
 
 bool isFlag(int id) { return id >= setting::PositionLeft && id <= setting::CommaDecimalMark; }
 
@@ -101,7 +99,7 @@ void SettingsStore::writeString(int id, std::string_view text) {
 std::uint8_t* SettingsStore::fixedBlock(int id) {
     switch (id) {
     case setting::WindowRect: return windowRect_.data();
-    case setting::NumericFormats: return formats_.data();
+    case setting::NumericFormats: return bytesOf(formats_);
     case setting::Font: return font_.data();
     default: return nullptr;
     }
@@ -111,7 +109,7 @@ std::span<const std::uint8_t> SettingsStore::readBinary(int id) const {
     switch (id) {
     case setting::WindowRect: return windowRect_;
     case setting::SelectedPanels: return selectedPanels_;
-    case setting::NumericFormats: return formats_;
+    case setting::NumericFormats: return bytesOf(formats_);
     case setting::Font: return font_;
     default: return {};
     }
@@ -146,7 +144,7 @@ void SettingsStore::resetDefaults() {
 }
 
 void SettingsStore::resetFormats() {
-    std::memcpy(formats_.data(), formatPresets.data(), formatTableSize);
+    kalko::resetFormats(formats_);
 }
 
 void SettingsStore::load(SettingsStorage& storage) {
@@ -156,7 +154,7 @@ void SettingsStore::load(SettingsStorage& storage) {
     storage.readDword(hotkeyName, hotkey_);
     storage.readFixed(windowRectName, windowRect_.data(), windowRectSize);
     selectedPanels_ = storage.readBlock(selectedPanelsName).value_or(std::vector<std::uint8_t>{});
-    storage.readFixed(numericFormatsName, formats_.data(), formatTableSize);
+    storage.readFixed(numericFormatsName, bytesOf(formats_), formatTableSize);
     storage.readFixed(fontName, font_.data(), fontRecordSize);
     if (auto text = storage.readText(defaultFileName)) defaultFile_ = std::move(*text);
     if (auto text = storage.readText(buttonPanelsName)) buttonPanels_ = std::move(*text);
@@ -169,7 +167,7 @@ void SettingsStore::save(SettingsStorage& storage) const {
     storage.writeDword(hotkeyName, hotkey_);
     storage.writeBlock(windowRectName, windowRect_);
     storage.writeBlock(selectedPanelsName, selectedPanels_);
-    storage.writeBlock(numericFormatsName, formats_);
+    storage.writeBlock(numericFormatsName, bytesOf(formats_));
     storage.writeBlock(fontName, font_);
     storage.writeText(defaultFileName, defaultFile_);
     storage.writeText(buttonPanelsName, buttonPanels_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/settings_storage.h"
+#include "numbers/output_formats.h"
 
 namespace kalko {
 
@@ -85,6 +86,11 @@ public:
     // replaces "Selected Panels" with size bytes (none when data is null).
     void writeBinary(int id, const void* data, std::size_t size);
 
+    // The seven output format words of "Numeric formats"; the output format
+    // dialog edits one of them in place.
+    const FormatTable& formatTable() const { return formats_; }
+    FormatTable& formatTable() { return formats_; }
+
     void resetDefaults();
     void resetFormats();
 
@@ -102,7 +108,7 @@ private:
     std::string buttonPanels_;
     alignas(4) std::array<std::uint8_t, windowRectSize> windowRect_;
     std::vector<std::uint8_t> selectedPanels_;
-    alignas(4) std::array<std::uint8_t, formatTableSize> formats_;
+    FormatTable formats_;
     alignas(4) std::array<std::uint8_t, fontRecordSize> font_;
 
     std::uint8_t* fixedBlock(int id);

@@ -104,7 +104,10 @@ TEST(SettingsStore, StartsAtTheDefaultsAndResetsToThem) {
 
 TEST(SettingsStore, ResetFormatsTouchesOnlyTheFormats) {
     SettingsStore store;
+    store.formatTable()[4] = NumberFormat{0x44000005};
+    EXPECT_EQ(formatWord(store, 4), 0x44000005u);
     changeEverything(store);
+    EXPECT_EQ(store.formatTable()[0], NumberFormat{0x77});
     store.resetFormats();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(formatWord(store, i), presets[i]);
     EXPECT_EQ(store.readInt(setting::SelectedFormat), 5);
