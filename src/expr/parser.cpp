@@ -3,9 +3,12 @@
 #include <unordered_map>
 
 #include "expr/errors.h"
-#include "expr/names.h"
+#include "expr/function_lookup.h"
+#include "expr/unit_lookup.h"
 #include "expr/scanner.h"
+#include "library/argument_checks.h"
 #include "library/arithmetic.h"
+#include "library/conversion.h"
 #include "library/integers.h"
 #include "numbers/extended.h"
 #include "numbers/number_reader.h"
@@ -314,10 +317,10 @@ private:
             return n;
         }
 
-        const FunctionMatch function = resolveFunction(text_, p);
+        const FunctionName function = resolveFunction(text_, p);
         if (function.length == 0) return 0;
         int n = function.length;
-        if (function.index == noFunction) raiseError(UnknownName, p + n);
+        if (!function.index) raiseError(UnknownName, p + n);
 
         ValueList list;
         int l = parseArgList(p + n, list);
@@ -325,7 +328,7 @@ private:
         if (l != 0) {
             position = p + n + matchToken(Blanks, text_, p + n, false) + 1;
         } else {
-            const Arity arity = functionArity(function.index);
+            const Arity arity = functionArity(*function.index);
             if (arity.minimum <= 1 && arity.maximum != 0) {
                 const int w = matchToken(Blanks, text_, p + n, false);
                 Value argument;

@@ -3,7 +3,9 @@
 // characters it consumed, 0 when its construct does not start there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "expr/value.h"
@@ -24,8 +26,8 @@ Evaluation evaluate(std::string_view text);
 // thread stack of the Windows program. Deeper lines get "limit exceeded".
 constexpr int maxNestingDepth = 1000;
 
-// Calls catalogue function `index` with the arguments of `list`; argument
-// count errors are reported at `position`.
-Value callFunction(int index, std::int32_t position, const ValueList& list);
+// Calls catalogue function `index` with the arguments of `list` (which stays
+// the caller's); argument count errors are reported at `position`.
+Value callFunction(std::optional<std::size_t> index, std::int32_t position, const ValueList& list);
 
 }  // namespace kalko
