@@ -1,0 +1,82 @@
+#include "library/arithmetic.h"
+
+#include "expr/errors.h"
+#include "library/argument_checks.h"
+#include "library/complex.h"
+#include "library/exponential.h"
+#include "library/library_constants.h"
+#include "numbers/extended.h"
+
+namespace kalko {
+
+Value add(const Value& a, const Value& b) {
+    Value r;
+    copyMarks(r, b);
+    errorPosition = b.start;
+    r.im = extAdd(a.im, b.im);
+    r.re = extAdd(a.re, b.re);
+    return r;
+}
+
+Value sub(const Value& a, const Value& b) {
+    Value r;
+    copyMarks(r, b);
+    errorPosition = b.start;
+    r.im = extSub(a.im, b.im);
+    r.re = extSub(a.re, b.re);
+    return r;
+}
+
+Value mul(const Value& a, const Value& b) {
+    Value r;
+    copyMarks(r, b);
+    errorPosition = b.start;
+    r.im = extAdd(extMul(a.re, b.im), extMul(a.im, b.re));
+    r.re = extSub(extMul(a.re, b.re), extMul(a.im, b.im));
+    return r;
+}
+
+Value div(const Value& a, const Value& b) {
+    const Extended n = squaredMagnitude(b);
+    Value r;
+    copyMarks(r, b);
+    errorPosition = b.start;
+    r.re = extDiv(extAdd(extMul(a.re, b.re), extMul(a.im, b.im)), n);
+    r.im = extDiv(extSub(extMul(a.im, b.re), extMul(a.re, b.im)), n);
+    return r;
+}
+
+Value neg(const Value& a) {
+    Value r = a;
+    errorPosition = a.realEnd;
+    r.re = extNeg(a.re);
+    errorPosition = a.imagEnd;
+    r.im = extNeg(a.im);
+    return r;
+}
+
+Value inv(const Value& a) {
+    if (checkRealValue(a, NoRequirement, -1)) {
+        errorPosition = a.realEnd;
+        return Value(extInv(a.re), 0);
+    }
+    const Extended n = squaredMagnitude(a);
+    Value r = a;
+    r.im = extDiv(extNeg(a.im), n);
+    r.re = extDiv(a.re, n);
+    return r;
+}
+
+// A zero base gives 0 for every real exponent. For a non-real exponent it
+// gives 0 when the exponent's real part is positive, where |0^b| tends to 0
+// whichever way the base approaches 0; otherwise the logarithm refuses the
+// base with "cannot be 0" at its end, since there is no limit to answer.
+Value pow(const Value& a, const Value& b) {
+    if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
+    const Value logarithm = ln(a);
+    return exp(mul(logarithm, b));
+}
+
+Value pct(const Value& a) { return div(a, hundredValue); }
+
+}  // namespace kalko
