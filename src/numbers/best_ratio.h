@@ -1,0 +1,26 @@
+// Rational approximation of a fraction 0 < f < 1 with a bounded denominator,
+// as the ratio forms of the number writer need it.
+#pragma once
+
+#include "expr/value.h"
+
+namespace kalko {
+
+struct Ratio {
+    Extended numerator = 0;
+    Extended denominator = 1;
+};
+
+// Denominators above this are left to the continued fraction.
+constexpr Extended ratioSearchLimit = 999999;
+
+// Tries every denominator from 1 to `limit`: the answer is the first whose
+// error |d·f - n| (n = d·f rounded, halves away from zero) is strictly
+// smaller than every earlier one; an exact hit ends the search.
+Ratio searchBestRatio(Extended f, Extended limit);
+
+// The last convergent of the continued fraction of f whose denominator is
+// below `limit`.
+Ratio continuedFractionRatio(Extended f, Extended limit);
+
+}  // namespace kalko

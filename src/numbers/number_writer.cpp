@@ -1,0 +1,264 @@
+#include "numbers/number_writer.h"
+
+#include <cmath>
+
+#include "expr/errors.h"
+#include "expr/scanner.h"
+#include "numbers/best_ratio.h"
+#include "numbers/extended.h"
+
+namespace kalko {
+
+namespace {
+
+// The digit characters, which no mark may replace.
+constexpr char digitChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::uint32_t maxBase = sizeof(digitChars) - 1;
+static_assert(maxBase == 36);
+
+constexpr Extended zeroOutThreshold = 1e-12L;
+constexpr Extended carryThreshold = 0.5L;
+
+char digitChar(Extended v) { return digitChars[static_cast<int>(v)]; }
+
+int digitValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+
+void checkBase(std::uint32_t base) {
+    if (base < 2 || base > maxBase) raiseError(WrongBase);
+}
+
+// B^n for a whole n >= 0 by repeated products, exact while it fits the
+// mantissa, so that the largest n-digit number comes out whole.
+Extended wholePower(Extended base, std::uint32_t n) {
+    Extended power = 1;
+    for (std::uint32_t i = 0; i < n; ++i) power = extMul(power, base);
+    return power;
+}
+
+Extended truncate(Extended x, NumberFormat format) {
+    switch (static_cast<Truncation>(format.get(FormatField::truncation))) {
+    case Truncation::Round: return extRound(x);
+    case Truncation::StatRound: return extStatRound(x);
+    case Truncation::Floor: return extFloor(x);
+    case Truncation::Ceiling: return extCeil(x);
+    case Truncation::Whole: return extWhole(x);
+    }
+    raiseError(InternalFault);
+}
+
+// x × B^y; a power past the exponential's range is applied in two halves,
+// so that the mantissa of a subnormal value can still be formed.
+Extended scaleByPower(Extended x, Extended base, Extended y) {
+    if (std::fabs(y) * extLn(base) <= expUpperLimit) return extMul(x, extPow(base, y));
+    const Extended half = extWhole(extDiv(y, 2));
+    return extMul(extMul(x, extPow(base, half)), extPow(base, extSub(y, half)));
+}
+
+}  // namespace
+
+std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base) {
+    if (value.isReal()) return writeReal(value.re, format, base);
+    return markText(OpenParen) + writeReal(value.re, format, base) + markText(ListSeparator) + " " +
+           writeReal(value.im, format, base) + markText(CloseParen);
+}
+
+std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
+    checkBase(base);
+    if (format.has(FormatField::zeroOut) && std::fabs(x) < zeroOutThreshold) x = 0;
+    // An infinity or a NaN has no whole part to take; it is written as it is.
+    if (format.type() == FormatType::Integer && std::isfinite(x)) x = truncate(x, format);
+
+    std::string text;
+    if (x < 0) {
+        text = "-";
+        x = -x;
+    } else if (format.has(FormatField::showPlus)) {
+        text = "+";
+        format.setFlag(FormatField::showPlus, false);
+    }
+    if (std::isinf(x)) return text + "inf";
+    if (std::isnan(x)) return text + "NaN";
+
+    if (format.has(FormatField::basePrefix)) {
+        text += std::to_string(base) + markText(BaseMark);
+        format.setFlag(FormatField::basePrefix, false);
+    }
+    if (format.type() == FormatType::Automatic && x > 0) {
+        const Extended r = extRound(extAbs(extLog(base, x)));
+        if (r > format.get(FormatField::exponentLimit)) format.setType(FormatType::Scientific);
+    }
+    switch (format.type()) {
+    case FormatType::Scientific: return text + writeScientific(x, format, base);
+    case FormatType::Rational:
+    case FormatType::Fractional: return text + writeRatio(x, format, base);
+    default: return text + writeFixed(x, format, base);
+    }
+}
+
+std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
+    const Extended b = base;
+    x = extWhole(x);
+    if (x < b) return std::string(1, digitChar(x));
+
+    // One position more than the logarithm gives: a power of the base whose
+    // logarithm comes out just below a whole number must not lose its digit.
+    const int digits = static_cast<int>(extWhole(extLog(b, x))) + 2;
+    const int group = format.has(FormatField::groupWhole)
+                          ? static_cast<int>(format.get(FormatField::groupSize)) : 0;
+    const int length = group > 0 ? digits + (digits - 1) / group : digits;
+    const char groupMark = markChar(GroupMark);
+
+    std::string text(length, '0');
+    for (int k = 1; k <= length; ++k) {
+        char& slot = text[length - k];
+        if (group > 0 && k % (group + 1) == 0) {
+            slot = groupMark;
+        } else {
+            Extended rest;
+            const Extended fraction = extSplit(extDiv(x, b), rest);
+            slot = digitChar(extRound(extMul(b, fraction)));
+            x = rest;
+        }
+    }
+    text.erase(0, text.find_first_not_of(std::string{'0', groupMark}));
+    return text;
+}
+
+FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t base) {
+    const Extended b = base;
+    const auto digits = format.get(FormatField::fractionDigits);
+    const auto group = format.has(FormatField::groupFraction) ? format.get(FormatField::groupSize) : 0;
+    const char groupMark = markChar(GroupMark);
+
+    FractionText result{markText(DecimalMark)};
+    std::string& text = result.text;
+    Extended f = extFrac(x);
+    for (std::uint32_t k = 1; k <= digits; ++k) {
+        Extended digit;
+        f = extSplit(extMul(f, b), digit);
+        text += digitChar(digit);
+        if (group > 0 && k % group == 0 && k < digits) text += groupMark;
+    }
+
+    result.carry = f >= carryThreshold;
+    for (std::size_t i = text.size() - 1; result.carry && i > 0; --i) {
+        if (text[i] == groupMark) continue;
+        const int v = digitValue(text[i]) + 1;
+        result.carry = v == static_cast<int>(base);
+        text[i] = result.carry ? '0' : digitChars[v];
+    }
+
+    if (!format.has(FormatField::trailingZeros)) {
+        while (text.size() > 1 && (text.back() == '0' || text.back() == groupMark)) text.pop_back();
+    }
+    if (text.size() == 1 && !format.has(FormatField::alwaysDecimalMark)) text.clear();
+    return result;
+}
+
+std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
+    for (;;) {
+        NumberFormat copy = format;
+        const std::string whole = writeWhole(x, copy, base);
+        if (copy.type() == FormatType::Integer) return whole;
+        if (copy.type() == FormatType::Automatic) {
+            const char groupMark = markChar(GroupMark);
+            std::uint32_t n = 0;
+            for (char c : whole) n += c != groupMark;
+            const auto significant = copy.get(FormatField::significantDigits);
+            if (significant < n) return writeScientific(x, copy, base);
+            if (n + copy.get(FormatField::fractionDigits) > significant) {
+                copy.set(FormatField::fractionDigits, significant - n);
+            }
+        }
+        const FractionText fraction = writeFractionDigits(x, copy, base);
+        if (!fraction.carry) return whole + fraction.text;
+        // The fraction rounded up to one: write the next whole number.
+        x = extWhole(x);
+        extIncrement(x);
+    }
+}
+
+std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base) {
+    const Extended b = base;
+    Extended e = 0;
+    Extended m = 0;
+    if (x > 0) {
+        e = extWhole(extLog(b, x));
+        m = scaleByPower(x, b, extNeg(e));
+        if (m < 1) {
+            e = extSub(e, 1);
+            m = extMul(m, b);
+        } else if (m >= b) {
+            e = extAdd(e, 1);
+            m = extDiv(m, b);
+        }
+    }
+    format.set(FormatField::fractionDigits, format.get(FormatField::significantDigits) - 1);
+
+    FractionText fraction = writeFractionDigits(m, format, base);
+    if (fraction.carry) {
+        // The carry raises the whole digit; only a digit that reaches the
+        // base makes the mantissa 1 and moves the exponent.
+        m = extWhole(m);
+        extIncrement(m);
+        if (m >= b) {
+            m = 1;
+            e = extAdd(e, 1);
+        }
+        fraction = writeFractionDigits(m, format, base);
+    }
+    std::string text = writeWhole(m, format, base) + fraction.text;
+
+    if (e != 0 || format.has(FormatField::alwaysExponent)) {
+        text += base <= 14 ? 'e' : markChar(ExponentMark);
+        text += e >= 0 ? '+' : '-';
+        NumberFormat exponent = format;
+        exponent.setFlag(FormatField::showPlus, false);
+        exponent.setFlag(FormatField::alwaysDecimalMark, false);
+        exponent.setFlag(FormatField::groupWhole, false);
+        text += writeWhole(extAbs(e), exponent, base);
+    }
+    return text;
+}
+
+std::string writeRatio(Extended x, NumberFormat format, std::uint32_t base) {
+    Extended w;
+    const Extended f = extSplit(x, w);
+    Ratio ratio;
+    if (f > 0) {
+        const Extended limit = extSub(wholePower(base, format.get(FormatField::fractionDigits)), 1);
+        ratio = limit <= ratioSearchLimit ? searchBestRatio(f, limit) : continuedFractionRatio(f, limit);
+    }
+    Extended& n = ratio.numerator;
+    const Extended d = ratio.denominator;
+    if (n == d) {
+        n = 0;
+        extIncrement(w);
+    }
+    if (w < 1 && n < 1) return "0";
+
+    // A whole number stays alone: «2», not «2/1».
+    if (format.type() == FormatType::Rational && w >= 1 && n >= 1) {
+        const std::int32_t position = errorPosition;
+        try {
+            n = extAdd(n, extMul(w, d));
+            w = 0;
+        } catch (const Except&) {
+            errorPosition = position;
+        }
+    }
+
+    std::string text;
+    const bool wholeWritten = w >= 1 || n < 1;
+    if (wholeWritten) text = writeWhole(w, format, base);
+    if (n >= 1) {
+        if (wholeWritten) text += ' ';
+        NumberFormat parts = format;
+        parts.setFlag(FormatField::groupWhole, format.has(FormatField::groupFraction));
+        parts.setFlag(FormatField::groupFraction, false);
+        text += writeWhole(n, parts, base) + "/" + writeWhole(d, parts, base);
+    }
+    return text;
+}
+
+}  // namespace kalko

@@ -1,0 +1,286 @@
+#include "numbers/number_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "expr/errors.h"
+#include "expr/scanner.h"
+#include "numbers/output_formats.h"
+
+namespace kalko {
+namespace {
+
+constexpr Extended inf = std::numeric_limits<Extended>::infinity();
+constexpr Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+constexpr Extended pi = std::numbers::pi_v<Extended>;
+
+NumberFormat preset(FormatType type) { return formatPresets[static_cast<std::uint32_t>(type)]; }
+
+// A preset with fields changed, as {field, value} pairs.
+NumberFormat preset(FormatType type, std::initializer_list<std::pair<FormatField, std::uint32_t>> changes) {
+    NumberFormat format = preset(type);
+    for (auto [field, value] : changes) format.set(field, value);
+    return format;
+}
+
+struct Case {
+    Extended x;
+    NumberFormat format;
+    std::uint32_t base;
+    const char* expected;
+};
+
+class NumberWriter : public testing::Test {
+protected:
+    void TearDown() override { resetMarks(); }
+
+    static void check(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "x = " << static_cast<double>(c.x) << ", word 0x" << std::hex
+                                            << c.format.word << ", base " << std::dec << c.base);
+            EXPECT_EQ(writeReal(c.x, c.format, c.base), c.expected);
+        }
+    }
+};
+
+const NumberFormat automatic = preset(FormatType::Automatic);
+
+TEST_F(NumberWriter, AutomaticWritesTheDefaultWordsExamples) {
+    check({
+        {0, automatic, 10, "0"},
+        {-0.0L, automatic, 10, "0"},
+        {1e-13L, automatic, 10, "0"},
+        {-2.5L, automatic, 10, "-2.5"},
+        {1.0L / 3, automatic, 10, "0.3333333"},
+        {2.0L / 3, automatic, 10, "0.6666667"},
+        {0.000123L, automatic, 10, "0.000123"},
+        {12345678.9L, automatic, 10, "12,345,679"},
+        {1234567891, automatic, 10, "1.2345679e+9"},
+        {1000, automatic, 10, "1,000"},
+        {100, automatic, 10, "100"},
+        {1000000, automatic, 10, "1,000,000"},
+        {0.000000001L, automatic, 10, "1e-9"},
+        {0.00000004L, automatic, 10, "0"},
+        {-1234.5L, automatic, 10, "-1,234.5"},
+        {std::numeric_limits<Extended>::max(), automatic, 10, "1.1897315e+4932"},
+        {255, automatic, 16, "FF"},
+        {0.5L, automatic, 2, "0.1"},
+    });
+}
+
+TEST_F(NumberWriter, CarriesReachTheWholePart) {
+    // Without fraction digits the rounding of 99999999.7 reaches a ninth digit.
+    const NumberFormat nineDigits = preset(FormatType::Automatic, {{FormatField::significantDigits, 9},
+                                                                   {FormatField::fractionDigits, 0}});
+    check({
+        {999999.9999999999L, automatic, 10, "1,000,000"},
+        {99999999.7L, automatic, 10, "1e+8"},
+        {99999999.7L, nineDigits, 10, "100,000,000"},
+        {99999999.7L, preset(FormatType::Automatic, {{FormatField::significantDigits, 9}}), 10, "99,999,999.7"},
+        {0.99999999L, automatic, 10, "1"},
+        {0.999L, preset(FormatType::Currency), 10, "1.00"},
+        {9.996L, preset(FormatType::Currency), 10, "10.00"},
+        {255.999999999L, automatic, 16, "100"},
+        {1.96875L, preset(FormatType::FixedPoint, {{FormatField::fractionDigits, 2}}), 4, "2"},
+    });
+}
+
+TEST_F(NumberWriter, ScientificMantissaRoundsIntoItsWholeDigit) {
+    const NumberFormat scientific = preset(FormatType::Scientific);
+    const NumberFormat always = preset(FormatType::Scientific, {{FormatField::alwaysExponent, 1}});
+    check({
+        {0, scientific, 10, "0"},
+        {1, scientific, 10, "1"},
+        {123456789, scientific, 10, "1.2345679e+8"},
+        {1234.5L, scientific, 10, "1.2345e+3"},
+        {0.001L, scientific, 10, "1e-3"},
+        {-0.00125L, scientific, 10, "-1.25e-3"},
+        {2.99999999L, scientific, 10, "3"},
+        {29.9999999L, scientific, 10, "3e+1"},
+        {9.99999999e5L, scientific, 10, "1e+6"},
+        {9.99999999e-5L, scientific, 10, "1e-4"},
+        {1.0L / (1 << 20), scientific, 16, "1@-5"},
+        {0x1.FFFFFFFFFFp20L, scientific, 16, "2@+5"},
+        {0.75L, scientific, 2, "1.1e-1"},
+        {1e100L, scientific, 10, "1e+100"},
+        {1, always, 10, "1e+0"},
+        {35.5L, always, 36, "Z.I@+0"},
+    });
+}
+
+TEST_F(NumberWriter, ScientificWritesValuesBelowTheNormalRange) {
+    const NumberFormat scientific = preset(FormatType::Scientific, {{FormatField::zeroOut, 0}});
+    check({
+        {std::numeric_limits<Extended>::denorm_min(), scientific, 10, "3.6451995e-4951"},
+        {std::numeric_limits<Extended>::min(), scientific, 10, "3.3621031e-4932"},
+    });
+}
+
+TEST_F(NumberWriter, GroupMarksNeverDangle) {
+    const NumberFormat fixedGrouped = preset(FormatType::FixedPoint, {{FormatField::groupFraction, 1}});
+    const NumberFormat binary = preset(FormatType::Integer);
+    check({
+        {1.5L, fixedGrouped, 10, "1.5"},
+        {1.23456789L, fixedGrouped, 10, "1.234,567,89"},
+        {1.2340005L, fixedGrouped, 10, "1.234,000,5"},
+        {1.234L, fixedGrouped, 10, "1.234"},
+        {123456.5L, fixedGrouped, 10, "123,456.5"},
+        {256, binary, 2, "1,0000,0000"},
+        {255, binary, 2, "1111,1111"},
+        {65535, binary, 16, "FFFF"},
+        {65536, binary, 16, "1,0000"},
+    });
+}
+
+TEST_F(NumberWriter, FixedPointOptions) {
+    const NumberFormat fixed = preset(FormatType::FixedPoint);
+    check({
+        {1234.5678L, fixed, 10, "1,234.5678"},
+        {2, preset(FormatType::FixedPoint, {{FormatField::alwaysDecimalMark, 1}}), 10, "2."},
+        {2, preset(FormatType::FixedPoint, {{FormatField::trailingZeros, 1}, {FormatField::fractionDigits, 3}}), 10,
+         "2.000"},
+        {1234567, preset(FormatType::FixedPoint, {{FormatField::groupSize, 2}}), 10, "1,23,45,67"},
+        {5, preset(FormatType::FixedPoint, {{FormatField::showPlus, 1}}), 10, "+5"},
+        {1e20L, fixed, 10, "100,000,000,000,000,000,000"},
+    });
+}
+
+TEST_F(NumberWriter, IntegerTruncationMethods) {
+    const auto integer = [](Truncation t) {
+        return preset(FormatType::Integer, {{FormatField::truncation, static_cast<std::uint32_t>(t)}});
+    };
+    check({
+        {12345678.5L, integer(Truncation::Round), 10, "1234,5679"},
+        {-2.5L, integer(Truncation::Round), 10, "-3"},
+        {2.5L, integer(Truncation::StatRound), 10, "2"},
+        {3.5L, integer(Truncation::StatRound), 10, "4"},
+        {-2.5L, integer(Truncation::Floor), 10, "-3"},
+        {-2.5L, integer(Truncation::Ceiling), 10, "-2"},
+        {-2.7L, integer(Truncation::Whole), 10, "-2"},
+        {-0.4L, integer(Truncation::Round), 10, "0"},
+    });
+    EXPECT_THROW(writeReal(1, preset(FormatType::Integer, {{FormatField::truncation, 5}}), 10), Except);
+}
+
+TEST_F(NumberWriter, NonFiniteValuesInEveryFormat) {
+    for (std::uint32_t type = 0; type < formatTypeCount; ++type) {
+        const NumberFormat format = formatPresets[type];
+        NumberFormat plus = format;
+        plus.setFlag(FormatField::showPlus, true);
+        NumberFormat prefixed = format;
+        prefixed.setFlag(FormatField::basePrefix, true);
+        check({
+            {inf, format, 10, "inf"},
+            {-inf, format, 10, "-inf"},
+            {nan, format, 10, "NaN"},
+            {-nan, format, 10, "NaN"},
+            {std::numeric_limits<Extended>::signaling_NaN(), format, 10, "NaN"},
+            {nan, plus, 10, "+NaN"},
+            {inf, plus, 10, "+inf"},
+            {-inf, prefixed, 16, "-inf"},
+        });
+    }
+}
+
+TEST_F(NumberWriter, BasePrefixStandsBehindTheSign) {
+    NumberFormat prefixed = automatic;
+    prefixed.setFlag(FormatField::basePrefix, true);
+    NumberFormat plus = prefixed;
+    plus.setFlag(FormatField::showPlus, true);
+    NumberFormat fractional = preset(FormatType::Fractional);
+    fractional.setFlag(FormatField::basePrefix, true);
+    check({
+        {255, prefixed, 16, "16'FF"},
+        {-255, prefixed, 16, "-16'FF"},
+        {255, plus, 16, "+16'FF"},
+        {0, prefixed, 2, "2'0"},
+        {-2.5L, fractional, 16, "-16'2 1/2"},
+        {35, prefixed, 36, "36'Z"},
+    });
+}
+
+TEST_F(NumberWriter, RatioForms) {
+    const NumberFormat fractional = preset(FormatType::Fractional);
+    const NumberFormat rational = preset(FormatType::Rational);
+    const NumberFormat sixDigits = preset(FormatType::Rational, {{FormatField::fractionDigits, 6}});
+    const NumberFormat sixGrouped = preset(FormatType::Rational, {{FormatField::fractionDigits, 6},
+                                                                  {FormatField::groupFraction, 1}});
+    const NumberFormat sevenDigits = preset(FormatType::Fractional, {{FormatField::fractionDigits, 7}});
+    check({
+        {3.5L, fractional, 10, "3 1/2"},
+        {3.5L, rational, 10, "7/2"},
+        {0.5L, fractional, 10, "1/2"},
+        {0.5L, rational, 10, "1/2"},
+        {2, fractional, 10, "2"},
+        {2, rational, 10, "2"},
+        {pi, fractional, 10, "3 16/113"},
+        {pi, rational, 10, "355/113"},
+        {0.0001L, fractional, 10, "0"},
+        {0.9999L, fractional, 10, "1"},
+        {1.9999L, rational, 10, "2"},
+        {0, rational, 10, "0"},
+        {-3.5L, fractional, 10, "-3 1/2"},
+        {-3.5L, rational, 10, "-7/2"},
+        {1.0L / 3, fractional, 10, "1/3"},
+        {1234567.25L, fractional, 10, "1,234,567 1/4"},
+        {1e18L, rational, 10, "1000000000000000000"},
+        {pi, sixDigits, 10, "1146408/364913"},
+        {pi, sixGrouped, 10, "1,146,408/364,913"},
+        {pi, sevenDigits, 10, "3 244252/1725033"},
+        {0.5L, preset(FormatType::Fractional, {{FormatField::fractionDigits, 1}}), 2, "1"},
+        {0.5L, preset(FormatType::Fractional, {{FormatField::fractionDigits, 2}}), 2, "1/10"},
+        {2.75L, rational, 16, "B/4"},
+        {std::numeric_limits<Extended>::denorm_min(), sevenDigits, 10, "0"},
+    });
+}
+
+TEST_F(NumberWriter, ComplexValues) {
+    NumberFormat plus = automatic;
+    plus.setFlag(FormatField::showPlus, true);
+    plus.setFlag(FormatField::basePrefix, true);
+    EXPECT_EQ(writeValue(Value(1, 2), automatic, 10), "(1; 2)");
+    EXPECT_EQ(writeValue(Value(0.5L, -3), automatic, 10), "(0.5; -3)");
+    EXPECT_EQ(writeValue(Value(1, 1e-15L), automatic, 10), "(1; 0)");
+    EXPECT_EQ(writeValue(Value(1, nan), automatic, 10), "(1; NaN)");
+    EXPECT_EQ(writeValue(Value(1, 0), automatic, 10), "1");
+    EXPECT_EQ(writeValue(Value(1, -0.0L), automatic, 10), "1");
+    EXPECT_EQ(writeValue(Value(1, 2), plus, 16), "(+16'1; +16'2)");
+}
+
+TEST_F(NumberWriter, TakesTheCurrentMarks) {
+    swapDecimalMarks(true, false);
+    EXPECT_EQ(writeReal(1234.5L, automatic, 10), "1.234,5");
+    EXPECT_EQ(writeValue(Value(1.5L, 2), automatic, 10), "(1,5; 2)");
+    resetMarks();
+    setMark(ListSeparator, '|');
+    setMark(BaseMark, '#');
+    setMark(ExponentMark, '~');
+    NumberFormat prefixed = preset(FormatType::Scientific);
+    prefixed.setFlag(FormatField::basePrefix, true);
+    EXPECT_EQ(writeValue(Value(1, 2), automatic, 10), "(1| 2)");
+    EXPECT_EQ(writeReal(256, prefixed, 16), "16#1~+2");
+}
+
+TEST_F(NumberWriter, FieldsThatDoNotFitAreInternalFaults) {
+    NumberFormat format = automatic;
+    EXPECT_THROW(format.set(FormatField::groupSize, 16), Except);
+    EXPECT_EQ(format, automatic);
+    format.set(FormatField::groupSize, 15);
+    EXPECT_EQ(format.get(FormatField::groupSize), 15u);
+    const NumberFormat noDigits = preset(FormatType::Scientific, {{FormatField::significantDigits, 0}});
+    try {
+        writeReal(1, noDigits, 10);
+        FAIL() << "no error";
+    } catch (const Except& e) {
+        EXPECT_EQ(e.code, InternalFault);
+    }
+    EXPECT_THROW(writeReal(1, automatic, 37), Except);
+    EXPECT_THROW(writeReal(1, automatic, 1), Except);
+}
+
+}  // namespace
+}  // namespace kalko
