@@ -29,7 +29,7 @@ void evaluateTypicalLines(benchmark::State& state) {
 BENCHMARK(evaluateTypicalLines);
 
 void answerTypicalLines(benchmark::State& state) {
-    const kalko::NumberFormat format = kalko::defaultFormat(0);
+    const kalko::NumberFormat format = kalko::formatPresets[0];
     for (auto _ : state) {
         for (const char* line : typicalLines) benchmark::DoNotOptimize(kalko::answerLine(line, format));
     }

@@ -19,7 +19,7 @@ constexpr const char* formatNames[] = {
 bool readFormatName(const char* name, NumberFormat& format) {
     for (int i = 0; i < 7; ++i) {
         if (std::strcmp(name, formatNames[i]) == 0) {
-            format = defaultFormat(i);
+            format = formatPresets[i];
             return true;
         }
     }
@@ -47,7 +47,7 @@ bool readSeed(const char* text) {
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& problem) {
-    options.format = defaultFormat(0);
+    options.format = formatPresets[defaultSelectedFormat];
     bool wordGiven = false;
     NumberFormat word;
     bool optionsEnded = false;

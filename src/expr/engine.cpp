@@ -1,8 +1,7 @@
 #include "expr/engine.h"
 
 #include "catalogue/category.h"
-#include "catalogue/unit_table.h"
-#include "library/random.h"
+#include "library/random_generator.h"
 #include "numbers/extended.h"
 #include "numbers/fpu.h"
 
@@ -12,7 +11,6 @@ void initEngine() {
     initFloatingPoint();
     initExtendedLimits();
     buildCategoryTree();
-    initUnitTables();
     seedRandomFromClock();
 }
 

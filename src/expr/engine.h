@@ -5,7 +5,7 @@
 namespace kalko {
 
 // Puts the x87 unit in full extended precision, reads the extended limits,
-// builds the category tree and fills the unit tables, and seeds the random
+// builds the category tree, and seeds the random
 // generator from the clock.
 void initEngine();
 

@@ -46,7 +46,7 @@ LineAnswer answerLine(std::string_view line, NumberFormat format) {
             answer.result = writeValue(evaluation.value, format, 10);
         } else {
             NumberFormat prefixed = format;
-            prefixed.setBasePrefix(true);
+            prefixed.setFlag(FormatField::basePrefix, true);
             answer.result = writeValue(evaluation.value, prefixed, evaluation.outputBase);
         }
         answer.action = answer.result == answer.expression ? LineAction::Bare : LineAction::Result;

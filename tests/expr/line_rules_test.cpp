@@ -29,7 +29,7 @@ TEST(LineRules, StripResult) {
 }
 
 TEST(LineRules, WhatEnterDoes) {
-    const NumberFormat automatic = defaultFormat(0);
+    const NumberFormat automatic = formatPresets[0];
     const struct {
         const char* line;
         LineAction action;
@@ -56,12 +56,12 @@ TEST(LineRules, WhatEnterDoes) {
 }
 
 TEST(LineRules, ResultPiecesAndErrorCaret) {
-    const LineAnswer sum = answerLine("  2+3  ", defaultFormat(0));
+    const LineAnswer sum = answerLine("  2+3  ", formatPresets[0]);
     EXPECT_EQ(sum.expression, "2+3");
     EXPECT_EQ(sum.result, "5");
     EXPECT_EQ(resultSeparator(), " = ");
 
-    const LineAnswer error = answerLine("2+", defaultFormat(0));
+    const LineAnswer error = answerLine("2+", formatPresets[0]);
     EXPECT_EQ(error.code, InvalidFormat);
     EXPECT_EQ(error.caret, 2);
     EXPECT_EQ(error.errorText, "2+ = Error (invalid format)");
