@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "app/main_window_win32.h"
