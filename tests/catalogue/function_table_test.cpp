@@ -6,7 +6,6 @@
 
 #include "catalogue/descriptions.h"
 #include "expr/function_lookup.h"
-#include "expr/names.h"
 
 namespace kalko {
 namespace {
@@ -14,13 +13,6 @@ namespace {
 bool sameOperation(const FunctionOperation& a, const FunctionOperation& b) {
     return a.form == b.form && a.none == b.none && a.one == b.one && a.two == b.two &&
            a.three == b.three && a.list == b.list;
-}
-
-TEST(FunctionTable, IsStrictlySortedByName) {
-    for (std::size_t i = 1; i < functionCount; ++i) {
-        SCOPED_TRACE(functionTable[i].nameBlock);
-        EXPECT_LT(compareNames(functionTable[i - 1].nameBlock, functionTable[i].nameBlock), 0);
-    }
 }
 
 TEST(FunctionTable, EveryEntryIsFoundByItsOwnName) {

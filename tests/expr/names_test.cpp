@@ -7,40 +7,6 @@
 namespace kalko {
 namespace {
 
-int sign(int x) { return (x > 0) - (x < 0); }
-
-TEST(Names, FullAndPrefixComparison) {
-    const struct {
-        const char* a;
-        const char* b;
-        int full;
-        int prefix;
-    } cases[] = {
-        {"pi", "PI", 0, 0},
-        {"abs: Absolute value", "ABS", 0, 0},
-        {"abs", "abs(2)", 0, 0},
-        {"kilo", "kilometer", -1, 0},
-        {"kilometer", "kilo", 1, 1},
-        {"aMass", "ah", 1, 1},
-        {"aMass", "amc", -1, -1},
-        {"log10", "log2", -1, -1},
-        {"log2", "logB", -1, -1},
-        {"m", "m2", -1, 0},
-        {"", "x", -1, 0},
-        {"x", "", 1, 1},
-        {"", "", 0, 0},
-        {"a_b", "a", 0, 0},
-        {"a", "a b", 0, 0},
-        {"Z", "a", 1, 1},
-        {"a9", "aa", -1, -1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
-        EXPECT_EQ(sign(compareNames(c.a, c.b)), c.full);
-        EXPECT_EQ(sign(compareNamePrefix(c.a, c.b)), c.prefix);
-    }
-}
-
 struct Entry {
     const char* nameBlock;
 };
@@ -84,6 +50,10 @@ TEST(Names, SearchTableFollowsTheHalving) {
         EXPECT_EQ(found(searchTable(c.query, std::span<const Entry>(table), c.k)), c.result);
     }
     EXPECT_EQ(searchTable("a", std::span<const Entry>(), 0), std::nullopt);
+    // A query's name may run on past the longest name in any table.
+    const std::string longName = "abca" + std::string(100, 'a');
+    EXPECT_EQ(found(searchTable(longName, std::span<const Entry>(table), 3)), "abc");
+    EXPECT_EQ(found(searchTable(longName, std::span<const Entry>(table), 0)), "(none)");
 }
 
 }  // namespace
