@@ -1,0 +1,166 @@
+#include "numbers/extended.h"
+
+#include <cmath>
+#include <limits>
+
+#include "expr/errors.h"
+#include "numbers/extended_math.h"
+
+namespace kalko {
+
+namespace {
+
+using Limits = std::numeric_limits<Extended>;
+
+constexpr ExtendedLimits typeLimits{
+    Limits::max(), -Limits::max(), Limits::infinity(), Limits::quiet_NaN(), Limits::signaling_NaN(),
+};
+
+// Lanczos, six terms and shift 5; the coefficients are doubles widened.
+constexpr double lanczos[] = {
+    1.000000000190015,  76.18009172947146,   -86.50532032941677,  24.01409824083091,
+    -1.231739572450155, 0.1208650973866179e-2, -0.5395239384953e-5,
+};
+constexpr Extended twoPi = 6.283185307179586477L;
+
+// Range-checked operand or result: "domain range" at position 0.
+Extended inRange(Extended x) {
+    checkReal(x, Throw, -1);
+    return x;
+}
+
+}  // namespace
+
+// Constant-initialised, so the checks work before initExtendedLimits runs.
+constinit ExtendedLimits extLimits = typeLimits;
+
+void initExtendedLimits() { extLimits = typeLimits; }
+
+Extended extAdd(Extended a, Extended b) { return inRange(a + b); }
+Extended extSub(Extended a, Extended b) { return inRange(a - b); }
+Extended extMul(Extended a, Extended b) { return inRange(a * b); }
+
+Extended extDiv(Extended a, Extended b) {
+    if (b == 0) raiseError(DivisionByZero);
+    const Extended q = a / b;
+    if (!checkReal(q, NoRequirement, -1)) raiseError(DomainRange);
+    return q;
+}
+
+// The quotient is checked as in extDiv: 1 over a subnormal overflows.
+Extended extInv(Extended x) { return extDiv(1, inRange(x)); }
+
+Extended extNeg(Extended x) { return -inRange(x); }
+Extended extAbs(Extended x) { return inRange(x) < 0 ? -x : x; }
+Extended extSquare(Extended x) { return extMul(x, x); }
+
+Extended extSqrt(Extended x) {
+    if (inRange(x) < 0) return extLimits.quietNaN;
+    return std::sqrt(x);
+}
+
+Extended extExp(Extended x) {
+    if (x < expLowerLimit || x > expUpperLimit) raiseError(LimitExceeded);
+    return exponential(x);
+}
+
+Extended extLn(Extended x) {
+    checkReal(x, Throw | NotNegative | NotZero, -1);
+    return naturalLog(x);
+}
+
+Extended extLog(Extended base, Extended x) { return extDiv(extLn(x), extLn(base)); }
+Extended extPow(Extended x, Extended y) { return extExp(extMul(y, extLn(x))); }
+
+Extended extSin(Extended x) { return sine(inRange(x)); }
+Extended extCos(Extended x) { return cosine(inRange(x)); }
+Extended extSinh(Extended x) { return hyperbolicSine(inRange(x)); }
+Extended extCosh(Extended x) { return hyperbolicCosine(inRange(x)); }
+
+Extended extSplit(Extended x, Extended& whole) {
+    if (inRange(x) < 0) {
+        const Extended w = std::trunc(-x);
+        whole = -w;
+        return -(-x - w);
+    }
+    whole = std::trunc(x);
+    return x - whole;
+}
+
+Extended extFrac(Extended x) {
+    Extended whole;
+    return extSplit(x, whole);
+}
+
+Extended extWhole(Extended x) {
+    Extended whole;
+    extSplit(x, whole);
+    return whole;
+}
+
+Extended extFloor(Extended x) { return std::floor(inRange(x)); }
+Extended extCeil(Extended x) { return std::ceil(inRange(x)); }
+
+Extended extRound(Extended x) {
+    Extended w;
+    const Extended f = extSplit(x, w);
+    if (x < 0) return f <= -0.5L ? w - 1 : w;
+    return f >= 0.5L ? w + 1 : w;
+}
+
+Extended extStatRound(Extended x) {
+    Extended w;
+    const Extended f = extSplit(x, w);
+    const bool odd = extFrac(w / 2) != 0;
+    if (x < 0) return f < -0.5L || (f == -0.5L && odd) ? w - 1 : w;
+    return f > 0.5L || (f == 0.5L && odd) ? w + 1 : w;
+}
+
+Extended extSign(Extended x) {
+    if (inRange(x) > 0) return 1;
+    return x < 0 ? -1 : 0;
+}
+
+void extIncrement(Extended& x) {
+    if (inRange(x) == extLimits.maxFinite) raiseError(DomainRange);
+    x += 1;
+}
+
+Extended extQuotient(Extended a, Extended b) { return extWhole(extDiv(extWhole(a), extWhole(b))); }
+
+Extended extRemainder(Extended a, Extended b) {
+    const Extended divisor = extWhole(b);
+    const Extended q = extDiv(extWhole(a), divisor);
+    // Rounding takes away the division's error: whole operands give an
+    // exact remainder.
+    return extRound(extMul(extFrac(q), divisor));
+}
+
+Extended extGamma(Extended x) {
+    Extended s = lanczos[0];
+    for (int k = 1; k <= 6; ++k) s += lanczos[k] / (x + k);
+    s = extSqrt(twoPi) / x * s;
+    const Extended t = x + 5.5L;
+    s = s * extPow(t, x + 0.5L);
+    return s * extExp(-t);
+}
+
+Extended extFactorial(Extended x) {
+    checkReal(x, Throw | Whole | NotNegative, -1);
+    if (x > static_cast<Extended>(std::numeric_limits<std::uint64_t>::max())) raiseError(DomainRange, 0);
+    return extRound(extGamma(x + 1));
+}
+
+Extended fromUnsigned64(std::uint64_t u, Requirement requirements, std::int32_t position) {
+    const Extended x = static_cast<Extended>(u);  // exact: 64 mantissa bits
+    if (requirements != NoRequirement) checkReal(x, requirements, position);
+    return x;
+}
+
+Extended fromSigned64(std::int64_t i, Requirement requirements, std::int32_t position) {
+    const Extended x = static_cast<Extended>(i);
+    if (requirements != NoRequirement) checkReal(x, requirements, position);
+    return x;
+}
+
+}  // namespace kalko

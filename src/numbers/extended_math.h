@@ -1,0 +1,30 @@
+// Elementary functions in x87 extended precision, computed here rather than
+// taken from the C library: the libraries of the two builds differ in the
+// last bits (and mingw's sine and cosine lose most of their digits near
+// multiples of pi), while every result must be the same in both builds.
+// No checks: the guarded primitives of extended.h call these.
+#pragma once
+
+#include "expr/value.h"
+
+namespace kalko {
+
+// e to the power x, times 2 to the power `shift` (scaled before rounding,
+// so the scale neither overflows early nor loses bits). Infinite or 0 when
+// the result leaves the format.
+Extended exponential(Extended x, int shift = 0);
+
+// Natural logarithm of x > 0.
+Extended naturalLog(Extended x);
+
+// Sine, cosine and tangent of x in radians. Any finite x is first reduced by
+// 2 pi (the extended constant), then exactly by pi/2.
+Extended sine(Extended x);
+Extended cosine(Extended x);
+Extended tangent(Extended x);
+
+// Hyperbolic sine and cosine; infinite when too large for the format.
+Extended hyperbolicSine(Extended x);
+Extended hyperbolicCosine(Extended x);
+
+}  // namespace kalko
