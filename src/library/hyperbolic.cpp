@@ -39,19 +39,27 @@ Value csch(const Value& z) { return inv(sinh(z)); }
 
 Value coth(const Value& z) { return inv(tanh(z)); }
 
-// ln(z + sqrt(z^2 + 1))
+// ln(z + sqrt(z^2 + 1)). For a z left of the imaginary axis (and on its
+// lower half) z and the root cancel, to 0 itself for a large z, so there the
+// odd symmetry asinh(z) = -asinh(-z) is used.
 Value asinh(const Value& z) {
+    if (z.re < 0 || (z.re == 0 && z.im < 0)) return neg(asinh(neg(z)));
     const Value square = sqr(z);
     const Value radicand = add(square, oneValue);
     const Value radical = sqrt(radicand);
     return ln(add(z, radical));
 }
 
-// ln(z + sqrt(z^2 - 1))
+// ln(z + sqrt(z + 1) sqrt(z - 1)). The single root sqrt(z^2 - 1) would give
+// the other branch left of the imaginary axis (acosh(-2) = -1.317 + pi i)
+// and cancel to 0 for a large negative z; the two roots keep the principal
+// value, with a real part never negative, everywhere.
 Value acosh(const Value& z) {
-    const Value square = sqr(z);
-    const Value radicand = sub(square, oneValue);
-    const Value radical = sqrt(radicand);
+    const Value above = add(z, oneValue);
+    const Value rootAbove = sqrt(above);
+    const Value below = sub(z, oneValue);
+    const Value rootBelow = sqrt(below);
+    const Value radical = mul(rootAbove, rootBelow);
     return ln(add(z, radical));
 }
 
@@ -63,23 +71,11 @@ Value atanh(const Value& z) {
     return mul(halfValue, logarithm);
 }
 
-// ln(1/z + sqrt(1/z^2 - 1))
-Value asech(const Value& z) {
-    const Value reciprocal = inv(z);
-    const Value square = sqr(z);
-    const Value radicand = sub(inv(square), oneValue);
-    const Value radical = sqrt(radicand);
-    return ln(add(reciprocal, radical));
-}
+// acosh(1/z) and asinh(1/z): the single-root forms ln(1/z + sqrt(1/z^2 -+ 1))
+// share the faults that acosh and asinh avoid.
+Value asech(const Value& z) { return acosh(inv(z)); }
 
-// ln(1/z + sqrt(1 + 1/z^2))
-Value acsch(const Value& z) {
-    const Value reciprocal = inv(z);
-    const Value square = sqr(z);
-    const Value radicand = add(oneValue, inv(square));
-    const Value radical = sqrt(radicand);
-    return ln(add(reciprocal, radical));
-}
+Value acsch(const Value& z) { return asinh(inv(z)); }
 
 // ln((z + 1) / (z - 1)) / 2
 Value acoth(const Value& z) {

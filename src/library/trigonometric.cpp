@@ -47,8 +47,12 @@ Value csc(const Value& z) { return inv(sin(z)); }
 
 Value cot(const Value& z) { return inv(tan(z)); }
 
-// -i ln(iz + sqrt(1 - z^2))
+// -i ln(iz + sqrt(1 - z^2)). In the half-plane where iz points against the
+// root the two cancel, to 0 itself for a large z (asin(-1e10) would be
+// "cannot be 0"), so there the odd symmetry asin(z) = -asin(-z) is used; on
+// the cuts both ways give the same value.
 Value asin(const Value& z) {
+    if (z.im > 0 || (z.im == 0 && z.re < 0)) return neg(asin(neg(z)));
     const Value minusI = neg(imaginaryUnit);
     const Value iz = mul(imaginaryUnit, z);
     const Value square = sqr(z);
