@@ -304,7 +304,7 @@ private:
 
     // <name> = unit ["()"] | function [<arguments> | <signed>]
     int parseName(int p, Value& v) {
-        const UnitMatch unit = resolveUnit(text_, p);
+        const UnitName unit = resolveUnit(text_, p);
         if (unit.found && (unit.factor == 1 || checkValue(unit.value, RealOnly, -1))) {
             int n = unit.length;
             ValueList list;
