@@ -14,10 +14,16 @@ struct Ratio {
 // Denominators above this are left to the continued fraction.
 constexpr Extended ratioSearchLimit = 999999;
 
-// Tries every denominator from 1 to `limit`: the answer is the first whose
-// error |d·f - n| (n = d·f rounded, halves away from zero) is strictly
-// smaller than every earlier one; an exact hit ends the search.
+// The answer of the exhaustive search over every denominator from 1 to
+// `limit` (at most ratioSearchLimit): the first denominator whose error
+// |d·f - n| (n = d·f rounded, halves away from zero, in extended precision)
+// is strictly smaller than every earlier one; an exact hit ends the search.
+// Found from the convergents of f where the errors lie far enough apart for
+// the rounding of d·f not to matter, else by the search itself.
 Ratio searchBestRatio(Extended f, Extended limit);
+
+// The exhaustive search, trying every denominator.
+Ratio exhaustiveBestRatio(Extended f, Extended limit);
 
 // The last convergent of the continued fraction of f whose denominator is
 // below `limit`.

@@ -1,0 +1,93 @@
+#include "app/work_area_format_win32.h"
+
+#include <richedit.h>
+
+#include <cstring>
+#include <string>
+
+namespace kalko {
+
+static_assert(sizeof(CHARFORMATA) == 60);
+
+namespace {
+
+// The format that the attributes make of the work area's default format.
+CHARFORMATA formatFor(HWND workArea, TextAttributes attributes) {
+    using namespace textAttribute;
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    SendMessageA(workArea, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+
+    format.dwMask |= CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_OFFSET |
+                     CFM_SIZE;
+    format.dwEffects &= ~(CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT | CFE_PROTECTED);
+    if (attributes & Bold) format.dwEffects |= CFE_BOLD;
+    if (attributes & Italic) format.dwEffects |= CFE_ITALIC;
+    if (attributes & Underline) format.dwEffects |= CFE_UNDERLINE;
+    if (attributes & StrikeOut) format.dwEffects |= CFE_STRIKEOUT;
+    if (attributes & Protected) format.dwEffects |= CFE_PROTECTED;
+
+    const LONG height = format.yHeight;
+    format.yOffset = 0;
+    if (attributes & Subscript) {
+        format.yOffset -= height / 3;
+        format.yHeight /= 2;
+    }
+    if (attributes & Superscript) {
+        format.yOffset += height / 3;
+        format.yHeight /= 2;
+    }
+
+    if (attributes & SetColour) {
+        format.dwMask |= CFM_COLOR;
+        format.dwEffects &= ~CFE_AUTOCOLOR;
+        format.crTextColor = RGB(attributes & Red ? 255 : 0, attributes & Green ? 255 : 0,
+                                 attributes & Blue ? 255 : 0);
+    } else {
+        format.dwMask &= ~CFM_COLOR;  // the text keeps the colour it has
+    }
+    return format;
+}
+
+}  // namespace
+
+void applyFont(HWND workArea, const LOGFONTA* font) {
+    if (!font || font->lfHeight == 0) return;
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    // The weight is not applied: work area text is never bold.
+    format.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC;
+    format.dwEffects = font->lfItalic ? CFE_ITALIC : 0;
+    HDC context = GetDC(workArea);
+    format.yHeight = MulDiv(1440, font->lfHeight, GetDeviceCaps(context, LOGPIXELSY));
+    ReleaseDC(workArea, context);
+    format.bCharSet = font->lfCharSet;
+    format.bPitchAndFamily = font->lfPitchAndFamily;
+    std::memcpy(format.szFaceName, font->lfFaceName, sizeof format.szFaceName);
+    SendMessageA(workArea, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end) {
+    const WPARAM undoable = (attributes & textAttribute::Undoable) ? TRUE : FALSE;
+    if (text.empty()) {
+        if (end != 0) {
+            SendMessageA(workArea, EM_SETSEL, start, end);
+            SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(""));
+        }
+        return 0;
+    }
+    SendMessageA(workArea, EM_HIDESELECTION, TRUE, 0);
+    SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
+    CHARFORMATA format = formatFor(workArea, attributes);
+    SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
+    const std::string written(text);
+    SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
+    return static_cast<int>(written.size());
+}
+
+void setCaret(HWND workArea, int start, int end) {
+    SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
+}
+
+}  // namespace kalko

@@ -1,0 +1,25 @@
+// Writing into the work area, a RichEdit 2.0 control, in a chosen format.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "app/text_attributes.h"
+
+namespace kalko {
+
+// Gives all text the font of the record (the setting "Font"). A missing
+// record or one of height 0 (no font chosen) changes nothing.
+void applyFont(HWND workArea, const LOGFONTA* font);
+
+// Replaces the characters from start to end (an end of 0 means the insertion
+// point at start) by text in the format the attributes make of the default
+// one. An empty text only deletes the range, and only when end is not 0.
+// Answers the length of the text written.
+int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end);
+
+// Selects start to end; an end of 0 means start.
+void setCaret(HWND workArea, int start, int end);
+
+}  // namespace kalko
