@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "numbers/fpu.h"
+#include "expr/engine.h"
 
 int main(int argc, char** argv) {
-    kalko::initFloatingPoint();
+    kalko::initEngine();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

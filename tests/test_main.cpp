@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "numbers/fpu.h"
+#include "expr/engine.h"
 
 int main(int argc, char** argv) {
-    kalko::initFloatingPoint();
+    kalko::initEngine();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

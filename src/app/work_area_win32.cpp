@@ -1,0 +1,267 @@
+#include "app/work_area_win32.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "app/main_window_win32.h"
+#include "app/text_attributes.h"
+#include "app/work_area_format_win32.h"
+#include "expr/line_rules.h"
+#include "numbers/output_formats.h"
+
+namespace kalko {
+
+namespace {
+
+constexpr const char* workAreaClass = "Kalko 2 Work Area";
+
+constexpr TextAttributes blackText = textAttribute::Undoable | textAttribute::SetColour;
+constexpr TextAttributes blueText = blackText | textAttribute::Blue;
+constexpr TextAttributes redText = blackText | textAttribute::Red;
+
+WNDPROC richEditProcedure = nullptr;  // the control's own procedure
+
+bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+WorkArea* workAreaOf(HWND window) {
+    return reinterpret_cast<WorkArea*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+CHARRANGE selection(HWND window) {
+    CHARRANGE range = {};
+    SendMessageA(window, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    return range;
+}
+
+void select(HWND window, LONG from, LONG to) {
+    CHARRANGE range = {from, to};
+    SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+int lineIndex(HWND window, int line) {
+    return static_cast<int>(SendMessageA(window, EM_LINEINDEX, line, 0));
+}
+
+int lineLength(HWND window, int firstChar) {
+    return static_cast<int>(SendMessageA(window, EM_LINELENGTH, firstChar, 0));
+}
+
+std::string textRange(HWND window, int from, int to) {
+    if (to <= from) return "";
+    std::vector<char> buffer(static_cast<std::size_t>(to - from) + 1);
+    TEXTRANGEA range = {{from, to}, buffer.data()};
+    const LRESULT copied = SendMessageA(window, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+// Where the caret stands after the last replacement.
+int caretPosition(HWND window) { return static_cast<int>(selection(window).cpMax); }
+
+// Writes a piece at the caret as its own undoable edit; answers the caret after it.
+int writeAt(HWND window, int position, std::string_view text, TextAttributes attributes) {
+    SendMessageA(window, EM_STOPGROUPTYPING, 0, 0);
+    replaceRange(window, text, attributes, position, 0);
+    return caretPosition(window);
+}
+
+void refreshFont(const WorkArea& workArea) {
+    if (!workArea.host.font) return;
+    const CHARRANGE kept = selection(workArea.window);
+    applyFont(workArea.window, workArea.host.font());
+    select(workArea.window, kept.cpMin, kept.cpMax);
+}
+
+LRESULT CALLBACK keyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WorkArea* workArea = workAreaOf(window);
+    if (workArea) {
+        switch (message) {
+        case WM_KEYDOWN:
+            if (wParam == VK_F1) {
+                SendMessageA(GetParent(window), WM_COMMAND, CMD_HELP, 0);
+                return 0;
+            }
+            if (wParam == VK_RETURN && !keyDown(VK_CONTROL)) {
+                evaluateLine(*workArea);
+                return 0;
+            }
+            if ((wParam == 'V' && keyDown(VK_CONTROL)) || (wParam == VK_INSERT && keyDown(VK_SHIFT))) {
+                PostMessageA(window, MSG_REFRESH_FONT, 0, 0);
+            }
+            break;
+        case WM_CHAR:
+            // Enter was handled on its key-down: its character must not break the line.
+            if (wParam == '\r' && !keyDown(VK_CONTROL)) return 0;
+            if (wParam == VK_ESCAPE) {
+                if (keyDown(VK_SHIFT)) {
+                    redoEdit(*workArea);
+                } else {
+                    undoEdit(*workArea);
+                }
+                return 0;
+            }
+            break;
+        case WM_SYSKEYDOWN:
+            if (wParam >= 'A' && wParam <= 'Z') {
+                SendMessageA(GetParent(window), WM_SYSKEYDOWN, wParam, lParam);
+                return 0;
+            }
+            break;
+        case WM_SYSKEYUP:
+            if (wParam == VK_MENU) {
+                SendMessageA(GetParent(window), WM_SYSKEYUP, wParam, lParam);
+                return 0;
+            }
+            break;
+        case MSG_REFRESH_FONT:
+            refreshFont(*workArea);
+            return 0;
+        default: break;
+        }
+    }
+    return CallWindowProcA(richEditProcedure, window, message, wParam, lParam);
+}
+
+bool registerWorkAreaClass(HINSTANCE instance) {
+    WNDCLASSEXA existing = {};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExA(instance, workAreaClass, &existing)) return true;
+    if (!loadSystemLibrary("riched20.dll")) return false;
+    WNDCLASSEXA base = {};
+    base.cbSize = sizeof base;
+    if (!GetClassInfoExA(nullptr, workAreaBaseClass, &base)) return false;
+    richEditProcedure = base.lpfnWndProc;
+    base.lpfnWndProc = keyProcedure;
+    base.hInstance = instance;
+    base.lpszClassName = workAreaClass;
+    return RegisterClassExA(&base) != 0;
+}
+
+}  // namespace
+
+bool createWorkArea(WorkArea& workArea, HWND parent, HINSTANCE instance) {
+    if (!registerWorkAreaClass(instance)) return false;
+    HWND window = CreateWindowExA(
+        WS_EX_CLIENTEDGE, workAreaClass, "",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0, 0,
+        0, 0, parent, nullptr, instance, nullptr);
+    if (!window) return false;
+    workArea.window = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&workArea));
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
+    SendMessageA(window, EM_FMTLINES, FALSE, 0);
+    return true;
+}
+
+Line currentLine(const WorkArea& workArea) {
+    HWND window = workArea.window;
+    const int caret = static_cast<int>(selection(window).cpMax);
+    int line = static_cast<int>(SendMessageA(window, EM_EXLINEFROMCHAR, 0, caret));
+    const int first = lineIndex(window, line);
+
+    // A paragraph wrapped over several display lines has no break between them.
+    int start = first;
+    for (int previous = line - 1; previous >= 0; --previous) {
+        const int previousStart = lineIndex(window, previous);
+        if (previousStart + lineLength(window, previousStart) != start) break;
+        start = previousStart;
+    }
+    int end = first + lineLength(window, first);
+    const int lines = static_cast<int>(SendMessageA(window, EM_GETLINECOUNT, 0, 0));
+    for (int next = line + 1; next < lines; ++next) {
+        const int nextStart = lineIndex(window, next);
+        if (nextStart != end) break;
+        end += lineLength(window, nextStart);
+    }
+    return Line{textRange(window, start, end), start, end};
+}
+
+void evaluateLine(WorkArea& workArea) {
+    HWND window = workArea.window;
+    const Line line = currentLine(workArea);
+    const NumberFormat format =
+        workArea.host.resultFormat ? workArea.host.resultFormat() : formatPresets[defaultSelectedFormat];
+    const LineAnswer answer = answerLine(line.text, format);
+    switch (answer.action) {
+    case LineAction::NewLine: writeAt(window, line.end, "\n", blackText); break;
+    case LineAction::Empty: replaceRange(window, "", blackText, line.start, line.end); break;
+    case LineAction::Bare:
+        replaceRange(window, answer.expression + "\n", blackText, line.start, line.end);
+        break;
+    case LineAction::Result: {
+        replaceRange(window, answer.expression, blackText, line.start, line.end);
+        int at = line.start + static_cast<int>(answer.expression.size());
+        at = writeAt(window, at, resultSeparator() + answer.result, blueText);
+        at = writeAt(window, at, "\n\n", blackText);
+        writeAt(window, at, answer.result, blackText);
+        break;
+    }
+    case LineAction::Error:
+        replaceRange(window, answer.errorText, redText, line.start, line.end);
+        setCaret(window, line.start + answer.caret, 0);
+        break;
+    }
+}
+
+void insertInLine(WorkArea& workArea, std::string_view text, bool spaceBefore) {
+    HWND window = workArea.window;
+    const Line line = currentLine(workArea);
+    const CHARRANGE range = selection(window);
+    const int a = static_cast<int>(std::min(range.cpMin, range.cpMax));
+    const int b = static_cast<int>(std::max(range.cpMin, range.cpMax));
+    std::string inserted(text);
+    if (spaceBefore && line.start < a) {
+        const char before = line.text[static_cast<std::size_t>(a - line.start - 1)];
+        if (std::isalnum(static_cast<unsigned char>(before))) inserted.insert(0, " ");
+    }
+    std::string updated = line.text;
+    updated.insert(static_cast<std::size_t>(a - line.start), inserted);
+    replaceRange(window, updated, textAttribute::Undoable, line.start, line.end);
+    const int moved = static_cast<int>(inserted.size());
+    select(window, a + moved, b + moved);
+}
+
+void removeFromLine(WorkArea& workArea, int from, int to) {
+    HWND window = workArea.window;
+    const Line line = currentLine(workArea);
+    to = std::min(to, static_cast<int>(line.text.size()));
+    if (from >= to) return;
+    const int n = to - from;
+    const CHARRANGE range = selection(window);
+    std::string updated = line.text;
+    updated.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(n));
+    replaceRange(window, updated, textAttribute::Undoable, line.start, line.end);
+    auto adjust = [&](LONG position) -> LONG {
+        if (position >= line.start + to) return position - n;
+        if (position > line.start + from) return line.start + from;
+        return position;
+    };
+    select(window, adjust(range.cpMin), adjust(range.cpMax));
+}
+
+void undoEdit(WorkArea& workArea) {
+    SendMessageA(workArea.window, EM_UNDO, 0, 0);
+    const LONG caret = selection(workArea.window).cpMax;
+    select(workArea.window, caret, caret);
+}
+
+void redoEdit(WorkArea& workArea) {
+    SendMessageA(workArea.window, EM_REDO, 0, 0);
+    const LONG caret = selection(workArea.window).cpMax;
+    select(workArea.window, caret, caret);
+}
+
+int lineHeight(const WorkArea& workArea) {
+    HDC dc = GetDC(workArea.window);
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(workArea.window, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(workArea.window, dc);
+    return metrics.tmHeight + 2 * GetSystemMetrics(SM_CYSIZEFRAME);
+}
+
+}  // namespace kalko

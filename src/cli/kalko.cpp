@@ -1,0 +1,42 @@
+// kalko: the calculator's engine for terminals and scripts.
+//   kalko [options] EXPR...   evaluate each argument as one work-area line
+//   kalko < sheet.txt         recalculate a sheet of lines
+//   kalko                     calculate interactively (on a terminal)
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/session.h"
+#include "expr/engine.h"
+
+int main(int argc, char** argv) {
+    kalko::initEngine();
+    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is reported as a write error
+
+    kalko::Options options;
+    std::string problem;
+    if (!kalko::parseOptions(argc, argv, options, problem)) {
+        std::fprintf(stderr, "kalko: %s\nTry 'kalko --help' for more information.\n",
+                     problem.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kalko::usageText(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (options.version) {
+        std::fputs(kalko::versionText(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    kalko::applyOptions(options);
+
+    if (!options.expressions.empty()) return kalko::evaluateArguments(options);
+    if (!isatty(STDIN_FILENO)) return kalko::filterSheet(options);
+    return kalko::interactive(options);
+}

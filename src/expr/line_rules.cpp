@@ -1,0 +1,74 @@
+#include "expr/line_rules.h"
+
+#include "expr/errors.h"
+#include "expr/parser.h"
+#include "expr/scanner.h"
+#include "numbers/number_writer.h"
+
+namespace kalko {
+
+namespace {
+
+bool isBlankCode(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= 32;
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlankCode(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlankCode(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string stripResult(std::string_view line) {
+    if (line.empty()) return "";
+    const std::size_t f = line.find(markText(ResultMark));
+    if (f == std::string_view::npos) return std::string(trim(line));
+    if (f < 2) return "";
+    return std::string(trim(line.substr(0, f)));
+}
+
+std::string resultSeparator() { return " " + markText(ResultMark) + " "; }
+
+LineAnswer answerLine(std::string_view line, NumberFormat format) {
+    LineAnswer answer;
+    if (line.empty()) return answer;
+    answer.expression = stripResult(line);
+    if (answer.expression.empty()) {
+        answer.action = LineAction::Empty;
+        return answer;
+    }
+    try {
+        const Evaluation evaluation = evaluate(answer.expression);
+        if (evaluation.outputBase == 10) {
+            answer.result = writeValue(evaluation.value, format, 10);
+        } else {
+            NumberFormat prefixed = format;
+            prefixed.setFlag(FormatField::basePrefix, true);
+            answer.result = writeValue(evaluation.value, prefixed, evaluation.outputBase);
+        }
+        answer.action = answer.result == answer.expression ? LineAction::Bare : LineAction::Result;
+    } catch (const Except& e) {
+        answer.action = LineAction::Error;
+        answer.code = e.code;
+        answer.errorText = answer.expression + " " + markText(ResultMark) + " Error (" +
+                           errorMessage(e.code) + ")";
+        answer.caret = errorPosition;
+    }
+    return answer;
+}
+
+std::string sheetLine(const LineAnswer& answer) {
+    switch (answer.action) {
+    case LineAction::NewLine:
+    case LineAction::Empty: return "";
+    case LineAction::Bare: return answer.expression;
+    case LineAction::Result: return answer.expression + resultSeparator() + answer.result;
+    case LineAction::Error: return answer.errorText;
+    }
+    return "";
+}
+
+}  // namespace kalko

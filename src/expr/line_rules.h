@@ -1,0 +1,47 @@
+// What Enter does to one line of the work area, as plain text: the rules
+// that the work area applies to its control and the kalko command to its
+// output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numbers/number_format.h"
+
+namespace kalko {
+
+// The expression part of a line: the text before its first "=", trimmed of
+// characters 1 to 32 at both ends. Empty when the "=" is the first or second
+// character.
+std::string stripResult(std::string_view line);
+
+enum class LineAction {
+    NewLine,  // the line is empty: open a new line below, evaluate nothing
+    Empty,    // no expression: the line's characters go, the paragraph stays
+    Bare,     // the result reads as the expression: the line keeps it alone
+    Result,   // expression, " = " result in blue, an empty line, the result
+    Error,    // expression " = Error (message)" in red, caret at the error
+};
+
+struct LineAnswer {
+    LineAction action = LineAction::NewLine;
+    std::string expression;  // Bare, Result, Error
+    std::string result;      // Result: the result text, base prefix included
+    std::string errorText;   // Error: the whole text of the red line
+    std::int32_t code = 0;   // Error: the error code
+    std::int32_t caret = 0;  // Error: caret offset from the start of the line
+};
+
+// The blue piece between expression and result: " = ".
+std::string resultSeparator();
+
+// Evaluates the line and writes its result with `format`; catches the one
+// error of the calculation and turns it into the error text.
+LineAnswer answerLine(std::string_view line, NumberFormat format);
+
+// The line as the work area leaves it, without the copy of the result below:
+// "2+3 = 5", "1/0 = Error (division by zero)", "5", "".
+std::string sheetLine(const LineAnswer& answer);
+
+}  // namespace kalko

@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include "expr/errors.h"
+#include "library/annuities.h"
+#include "library/future_value.h"
+#include "numbers/extended.h"
+
+namespace kalko {
+
+namespace {
+
+// Continuous compounding: one step per payment period.
+Extended continuousDuration(Extended P, Extended F, Extended R, Extended A, Extended Q, bool up) {
+    EventBudget budget(NoSolution);
+    const Extended g = extExp(extDiv(extMul(R, Q), secondsPerYear));
+    Extended v = P * g + A;
+    if ((v > P) != up) raiseError(NoSolution);
+    Extended t = Q;
+    while ((F > v) == up) {
+        budget.spend();
+        t += Q;
+        v = v * g + A;
+    }
+    return t;
+}
+
+// Periodic compounding: the events of the future value's simulation, until
+// the balance passes the target.
+Extended periodicDuration(Extended P, Extended F, Extended R, Extended C, Extended A, Extended Q,
+                          bool up) {
+    EventBudget budget(NoSolution);
+    const Extended limit = (C + Q) * 10;
+    const Extended r = extMul(R, extDiv(C, secondsPerYear));
+    Extended v = P;
+    Extended c = C;
+    Extended q = Q;
+    Extended t = std::min(C, Q);
+    for (;;) {
+        budget.spend();
+        if (q > c) {
+            v = v * r + v;
+            if ((F > v) != up) return t;
+            t += c;
+            q -= c;
+            c = C;
+        } else if (c > q) {
+            v = v + A;
+            if ((F > v) != up) return t;
+            t += q;
+            c -= q;
+            q = Q;
+        } else {
+            v = v * r + v;
+            v = v + A;
+            if ((F > v) != up) return t;
+            t += c;
+            c = C;
+            q = Q;
+        }
+        // Ten combined periods without a move towards the target.
+        if (t > limit && (v > P) != up) raiseError(NoSolution);
+    }
+}
+
+}  // namespace
+
+Value dur(const ValueList& list) {
+    const AnnuityArgs a = readAnnuityArgs(list, durLayout);
+    Extended P = a.x[0];
+    const Extended F = a.x[1];
+    const Extended R = a.x[2];
+    const Extended C = a.x[3];
+    const Extended A = a.x[4];
+    const Extended Q = a.x[5];
+    if (P == F) return Value(0, 0);
+    const bool up = F > P;
+    if ((R == 0 || P == 0) && (A == 0 || (A > 0) != up)) raiseError(NoSolution);
+    if (a.x[6] == 1) P = extAdd(P, A);
+    if (R == 0) {
+        // The product is checked too: a count of periods beyond the range
+        // must not come out infinite.
+        return Value(extMul(extCeil(extAbs(extDiv(extSub(F, P), A))), Q), 0);
+    }
+    if (C == 0) return Value(continuousDuration(P, F, R, A, Q, up), 0);
+    return Value(periodicDuration(P, F, R, C, A, Q, up), 0);
+}
+
+}  // namespace kalko

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Drives the real kalko binary: results, the error line, exit codes, filter
+# mode and the options.   kalko_test.sh PATH-TO-KALKO
+set -u
+kalko=$1
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# check NAME EXPECTED-STATUS EXPECTED-STDOUT EXPECTED-STDERR -- ARGS...
+check() {
+  local name=$1 status=$2 out=$3 err=$4
+  shift 5
+  "$kalko" "$@" >"$work/out" 2>"$work/err" </dev/null
+  local got=$?
+  if [ "$got" != "$status" ] || [ "$(cat "$work/out")" != "$out" ] || [ "$(cat "$work/err")" != "$err" ]; then
+    echo "FAIL $name: status $got (want $status)"
+    echo "  stdout: $(cat "$work/out" | head -c 300)"; echo "  want:   $out"
+    echo "  stderr: $(cat "$work/err" | head -c 300)"; echo "  want:   $err"
+    failures=$((failures + 1))
+  fi
+}
+
+# filter NAME INPUT-FILE EXPECTED-STATUS EXPECTED-STDOUT [ARGS...]
+filter() {
+  local name=$1 input=$2 status=$3 out=$4
+  shift 4
+  "$kalko" "$@" <"$input" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [ "$got" != "$status" ] || [ "$(cat "$work/out")" != "$out" ]; then
+    echo "FAIL $name: status $got (want $status)"
+    echo "  stdout: $(cat "$work/out" | head -c 300)"; echo "  want:   $out"
+    echo "  stderr: $(cat "$work/err" | head -c 300)"
+    failures=$((failures + 1))
+  fi
+}
+
+check "results, one per line" 0 $'14\n(11; -2)\n16\'FF' "" -- '2+3*4' '(3; 4) * (1; -2)' "'16 255"
+check "old result ignored" 0 "5" "" -- '2+3 = 4'
+check "no expression" 0 "" "" -- '= 3'
+check "error line" 1 "" "2+: error at 2: invalid format" -- '2+'
+check "error among successes" 1 $'1\n3' "1 / 0: error at 4: division by zero" -- '1' '1 / 0' '3'
+check "expression after --" 0 "-2" "" -- -- '-5+3'
+check "negative number without --" 0 "-2" "" -- '-5+3'
+check "unknown option" 2 "" $'kalko: unknown option \'--frobnicate\'\nTry \'kalko --help\' for more information.' -- --frobnicate 1
+check "missing value" 2 "" $'kalko: option \'--format\' needs a value\nTry \'kalko --help\' for more information.' -- --format
+check "format by name" 0 "1.23456789e+3" "" -- --format scientific --word 13050040 '1234.56789'
+check "integer format" 0 "1234,5679" "" -- --format integer '12345678.5'
+check "raw word" 0 "3.14" "" -- --word 0x23100000 'pi'
+check "bad word" 2 "" $'kalko: --word needs a hexadecimal 32-bit word, not \'xyz\'\nTry \'kalko --help\' for more information.' -- --word xyz 1
+check "decimal comma" 0 "1.234,5" "" -- --comma '1234,5'
+check "seeded random repeats" 0 "$("$kalko" --seed 42 'rnd')" "" -- --seed 42 'rnd'
+check "version" 0 "kalko 2.0.0" "" -- --version
+
+printf '2+3\n\n   \n5\n1/0\nx=1\n2+3 = 4\n' >"$work/sheet"
+filter "sheet recalculated" "$work/sheet" 0 $'2+3 = 5\n\n\n5\n1/0 = Error (division by zero)\n\n2+3 = 5'
+printf '1+1' >"$work/unterminated"
+filter "last line without a break" "$work/unterminated" 0 "1+1 = 2"
+# Bytes of every kind, NUL and invalid UTF-8 among them, are lines like others.
+printf '1\0002\n\377\376+1\n3\n' >"$work/bytes"
+"$kalko" <"$work/bytes" >"$work/out" 2>/dev/null
+if [ $? -ne 0 ] || [ "$(wc -l <"$work/out")" -ne 3 ] || [ "$(tail -n 1 "$work/out")" != "3" ]; then
+  echo "FAIL any bytes"; failures=$((failures + 1))
+fi
+head -c 200000 /dev/zero | tr '\0' '(' >"$work/long"
+filter "a very long line" "$work/long" 0 "$(head -c 200000 "$work/long") = Error (limit exceeded)"
+
+# A directory cannot be read: a clear message and a non-zero status.
+"$kalko" <"$work" >/dev/null 2>"$work/err"
+if [ $? -ne 1 ] || ! grep -q "cannot read" "$work/err"; then
+  echo "FAIL unreadable input: $(cat "$work/err")"; failures=$((failures + 1))
+fi
+# A closed pipe: the write fails, kalko says so and stops.
+yes '1+1' | head -n 100000 | "$kalko" 2>"$work/err" | head -n 1 >/dev/null
+status=${PIPESTATUS[2]}
+if [ "$status" -ne 1 ] || ! grep -q "cannot write" "$work/err"; then
+  echo "FAIL closed pipe: status $status, $(cat "$work/err")"; failures=$((failures + 1))
+fi
+
+if [ $failures -ne 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "all kalko checks passed"
