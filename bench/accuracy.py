@@ -61,7 +61,8 @@ def reference(function, args):
 def chop(z):
     """Drops the trace that the small step off the axis leaves in a part."""
     z = mp.mpc(z)
-    keep = lambda part: part if abs(part) > mp.mpf("1e-45") else mp.mpf(0)
+    floor = max(abs(z) * mp.mpf("1e-30"), mp.mpf("1e-40"))
+    keep = lambda part: part if abs(part) > floor else mp.mpf(0)
     return mp.mpc(keep(z.real), keep(z.imag))
 
 

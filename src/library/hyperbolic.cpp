@@ -50,17 +50,19 @@ Value asinh(const Value& z) {
     return ln(add(z, radical));
 }
 
-// ln(z + sqrt(z + 1) sqrt(z - 1)). The single root sqrt(z^2 - 1) would give
-// the other branch left of the imaginary axis (acosh(-2) = -1.317 + pi i)
-// and cancel to 0 for a large negative z; the two roots keep the principal
-// value, with a real part never negative, everywhere.
+// 2 ln(sqrt((z + 1)/2) + sqrt((z - 1)/2)). The single root of
+// ln(z + sqrt(z^2 - 1)) gives the other branch left of the imaginary axis
+// (acosh(-2) = -1.317 + pi i) and cancels to 0 for a large negative z. Here
+// both roots lie right of the imaginary axis, so nothing cancels, the real
+// part is never negative, and no rounding residue can tip the angle of the
+// sum across the negative real axis.
 Value acosh(const Value& z) {
-    const Value above = add(z, oneValue);
+    const Value above = div(add(z, oneValue), twoValue);
     const Value rootAbove = sqrt(above);
-    const Value below = sub(z, oneValue);
+    const Value below = div(sub(z, oneValue), twoValue);
     const Value rootBelow = sqrt(below);
-    const Value radical = mul(rootAbove, rootBelow);
-    return ln(add(z, radical));
+    const Value logarithm = ln(add(rootAbove, rootBelow));
+    return mul(twoValue, logarithm);
 }
 
 // ln((1 + z) / (1 - z)) / 2

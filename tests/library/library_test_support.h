@@ -1,74 +1,66 @@
-// Small helpers for the library's tests: values that stand somewhere in a
-// line, and the error a call raises.
+// Values as the parser makes them, and the check of a raised error with
+// the position it reports.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
-#include <initializer_list>
-#include <optional>
-#include <ostream>
+#include <iomanip>
 
 #include "expr/errors.h"
 #include "expr/value.h"
-#include "expr/value_list.h"
 
-namespace kalko::testing {
+namespace kalko {
 
-// A value whose text runs from `start` to `end`; the real part ends at
-// `end` too unless the value is complex, whose real text ends halfway.
-inline Value placed(Extended re, Extended im, std::int32_t start, std::int32_t end) {
-    Value v(re, im);
+// A number literal standing at [start, end).
+inline Value literal(Extended x, std::int32_t start, std::int32_t end) {
+    Value v(x, 0);
     v.start = start;
-    v.realEnd = im == 0 ? end : (start + end) / 2;
-    v.imagEnd = im == 0 ? -1 : end - 1;
+    v.realEnd = end;
     v.end = end;
     return v;
 }
 
-// Values of a list, each placed after the previous as if written "a;b;c".
-inline ValueList listOf(std::initializer_list<Value> values) {
-    ValueList list;
-    std::int32_t position = 0;
-    for (const Value& v : values) {
-        const std::int32_t end = position + 3;
-        Value placedValue = placed(v.re, v.im, position, end);
-        list.append(placedValue);
-        position = end + 1;
-    }
-    return list;
+// A complex pair "(a;b)" with its four positions.
+inline Value pairAt(Extended re, Extended im, std::int32_t start, std::int32_t realEnd,
+                    std::int32_t imagEnd, std::int32_t end) {
+    Value v(re, im);
+    v.start = start;
+    v.realEnd = realEnd;
+    v.imagEnd = imagEnd;
+    v.end = end;
+    return v;
 }
 
-// Real numbers of a list, placed the same way.
-inline ValueList listOfReals(std::initializer_list<Extended> numbers) {
-    ValueList list;
-    std::int32_t position = 0;
-    for (const Extended x : numbers) {
-        list.append(placed(x, 0, position, position + 3));
-        position += 4;
-    }
-    return list;
-}
-
-struct RaisedError {
-    std::int32_t code;
-    std::int32_t position;
-    bool operator==(const RaisedError&) const = default;
-};
-
-inline void PrintTo(const RaisedError& e, std::ostream* out) {
-    *out << "code " << e.code << " at " << e.position;
-}
-
-// The error a call raises, with the position it leaves; none if it succeeds.
-// errorPosition is first set to a marker, so a kept position shows as -99.
-template <typename Call>
-std::optional<RaisedError> errorOf(Call call) {
-    errorPosition = -99;
+// Runs `step`, which must raise `code`, and checks where errorPosition
+// then stands. errorPosition starts from a mark no operation stores.
+template <class Step>
+void expectError(Step step, std::int32_t code, std::int32_t position) {
+    errorPosition = -77;
     try {
-        call();
+        step();
+        ADD_FAILURE() << "no error raised";
     } catch (const Except& e) {
-        return RaisedError{e.code, errorPosition};
+        EXPECT_STREQ(errorMessage(e.code), errorMessage(code));
+        EXPECT_EQ(errorPosition, position);
     }
-    return std::nullopt;
 }
 
-}  // namespace kalko::testing
+// |got - want| <= tolerance in extended precision (EXPECT_NEAR compares
+// doubles, which would hide the last eleven bits).
+inline testing::AssertionResult near(Extended got, Extended want, Extended tolerance) {
+    const Extended difference = got > want ? got - want : want - got;
+    if (difference <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << std::setprecision(21) << got << " is not within "
+                                       << tolerance << " of " << want;
+}
+
+inline void expectMarks(const Value& v, std::int32_t start, std::int32_t realEnd,
+                        std::int32_t imagEnd, std::int32_t end) {
+    EXPECT_EQ(v.start, start);
+    EXPECT_EQ(v.realEnd, realEnd);
+    EXPECT_EQ(v.imagEnd, imagEnd);
+    EXPECT_EQ(v.end, end);
+}
+
+}  // namespace kalko

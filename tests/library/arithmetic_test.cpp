@@ -1,0 +1,113 @@
+#include "library/arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "library/library_test_support.h"
+
+namespace kalko {
+namespace {
+
+// Positions below are those of the text "12+34": a at [0, 2), b at [3, 5).
+const Value a = literal(12, 0, 2);
+const Value b = literal(34, 3, 5);
+
+TEST(ValueOperations, ResultsCarryTheRightOperandsPositions) {
+    for (const Value& r : {add(a, b), sub(a, b), mul(a, b), div(a, b)}) expectMarks(r, 3, 5, -1, 5);
+    const Value z = pairAt(1, 2, 0, 2, 4, 5);
+    expectMarks(neg(z), 0, 2, 4, 5);
+    expectMarks(inv(z), 0, 2, 4, 5);
+    // Built from constants: the real reciprocal, the zero base, percent.
+    expectMarks(inv(a), -1, -1, -1, -1);
+    expectMarks(pow(literal(0, 0, 1), b), -1, -1, -1, -1);
+    expectMarks(pct(a), -1, -1, -1, -1);
+}
+
+TEST(ValueOperations, ComputeOnBothParts) {
+    const Value z(1, 2), w(3, -4);
+    const struct {
+        Value r;
+        Extended re, im;
+    } cases[] = {
+        {add(z, w), 4, -2},
+        {sub(z, w), -2, 6},
+        {mul(z, w), 11, 2},
+        {div(Value(11, 2), w), 1, 2},
+        {inv(Value(0, 2)), 0, -0.5L},
+        {inv(Value(4, 0)), 0.25L, 0},
+        {mul(Value(0, 1), Value(0, 1)), -1, 0},  // exactly
+        {pct(Value(50, 0)), 0.5L, 0},
+        {add(Value(200, 0), pct(Value(10, 0))), 200.1L, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.re << " " << c.im);
+        EXPECT_TRUE(near(c.r.re, c.re, 1e-18L * (1 + std::fabs(c.re))));
+        EXPECT_EQ(c.r.im, c.im);
+    }
+}
+
+TEST(ValueOperations, NegationFlipsTheSignOfAZero) {
+    const Value minusOne = neg(Value(1, 0));
+    EXPECT_EQ(minusOne.re, -1);
+    EXPECT_TRUE(std::signbit(minusOne.im));
+    EXPECT_TRUE(minusOne.isReal());
+}
+
+TEST(ValueOperations, ErrorsLandWhereTheRuleSays) {
+    const Value zero = literal(0, 3, 4);
+    const Value huge = literal(1e4000L, 3, 9);
+    const Value veryLarge = literal(1e3000L, 3, 9);
+    const Value largest = literal(1e4932L, 3, 9);
+    expectError([&] { div(a, zero); }, DivisionByZero, 3);
+    expectError([&] { div(pairAt(1, 1, 0, 2, 4, 5), zero); }, DivisionByZero, 3);
+    // The divisor's square overflows; range failures report the line's start.
+    expectError([&] { div(veryLarge, veryLarge); }, DomainRange, 0);
+    expectError([&] { mul(huge, huge); }, DomainRange, 0);
+    expectError([&] { add(largest, largest); }, DomainRange, 0);
+    // The real reciprocal stores the real part's end.
+    expectError([&] { inv(literal(0, 6, 8)); }, DivisionByZero, 8);
+    // A complex reciprocal whose squared magnitude underflows to 0 stores its end.
+    expectError([&] { inv(pairAt(1e-3000L, 1e-3000L, 0, 6, 12, 13)); }, DivisionByZero, 13);
+}
+
+TEST(Power, ARealExponentOfAZeroBaseGivesZero) {
+    for (const Extended e : {0.0L, 3.0L, -1.0L}) {
+        SCOPED_TRACE(e);
+        const Value r = pow(Value(0, 0), Value(e, 0));
+        EXPECT_EQ(r.re, 0);
+        EXPECT_EQ(r.im, 0);
+    }
+    // A zero written with a negative sign is a zero base all the same.
+    EXPECT_EQ(pow(neg(Value(0, 0)), Value(2, 0)).re, 0);
+}
+
+TEST(Power, ANonRealExponentOfAZeroBaseGivesZeroOnlyWhereTheLimitExists) {
+    const Value zero = literal(0, 0, 1);
+    const Value r = pow(zero, pairAt(2, 1, 2, 4, 6, 7));
+    EXPECT_EQ(r.re, 0);
+    EXPECT_EQ(r.im, 0);
+    expectMarks(r, -1, -1, -1, -1);
+    expectError([&] { pow(zero, pairAt(-1, 1, 2, 4, 6, 7)); }, CannotBeZero, 1);
+    expectError([&] { pow(zero, pairAt(0, 1, 2, 4, 6, 7)); }, CannotBeZero, 1);
+}
+
+TEST(Power, GivesThePrincipalValue) {
+    // The imaginary unit squared through the exponential: -1 and a residue.
+    const Value square = pow(Value(0, 1), Value(2, 0));
+    EXPECT_TRUE(near(square.re, -1, 1e-18L));
+    EXPECT_TRUE(near(square.im, 0, 1e-18L));
+    // (-8)^(1/3), with -8 made as the parser makes it.
+    const Value cubeRoot = pow(neg(Value(8, 0)), div(Value(1, 0), Value(3, 0)));
+    EXPECT_TRUE(near(cubeRoot.re, 1, 1e-18L));
+    EXPECT_TRUE(near(cubeRoot.im, 1.73205080756887729353L, 1e-18L));
+    expectMarks(pow(literal(2, 0, 1), literal(10, 2, 4)), 2, 4, -1, 4);
+    EXPECT_TRUE(near(pow(Value(2, 0), Value(10, 0)).re, 1024, 1e-15L));
+}
+
+TEST(Power, AnOverflowingPowerExceedsTheLimitAtTheExponent) {
+    expectError([] { pow(literal(10, 0, 2), literal(5000, 3, 7)); }, LimitExceeded, 7);
+}
+
+}  // namespace
+}  // namespace kalko

@@ -1,0 +1,74 @@
+// Small helpers for the tests of the list, annuity and whole-number functions: values that stand somewhere in a
+// line, and the error a call raises.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+
+#include "expr/errors.h"
+#include "expr/value.h"
+#include "expr/value_list.h"
+
+namespace kalko::fixtures {
+
+// A value whose text runs from `start` to `end`; the real part ends at
+// `end` too unless the value is complex, whose real text ends halfway.
+inline Value placed(Extended re, Extended im, std::int32_t start, std::int32_t end) {
+    Value v(re, im);
+    v.start = start;
+    v.realEnd = im == 0 ? end : (start + end) / 2;
+    v.imagEnd = im == 0 ? -1 : end - 1;
+    v.end = end;
+    return v;
+}
+
+// Values of a list, each placed after the previous as if written "a;b;c".
+inline ValueList listOf(std::initializer_list<Value> values) {
+    ValueList list;
+    std::int32_t position = 0;
+    for (const Value& v : values) {
+        const std::int32_t end = position + 3;
+        Value placedValue = placed(v.re, v.im, position, end);
+        list.append(placedValue);
+        position = end + 1;
+    }
+    return list;
+}
+
+// Real numbers of a list, placed the same way.
+inline ValueList listOfReals(std::initializer_list<Extended> numbers) {
+    ValueList list;
+    std::int32_t position = 0;
+    for (const Extended x : numbers) {
+        list.append(placed(x, 0, position, position + 3));
+        position += 4;
+    }
+    return list;
+}
+
+struct RaisedError {
+    std::int32_t code;
+    std::int32_t position;
+    bool operator==(const RaisedError&) const = default;
+};
+
+inline void PrintTo(const RaisedError& e, std::ostream* out) {
+    *out << "code " << e.code << " at " << e.position;
+}
+
+// The error a call raises, with the position it leaves; none if it succeeds.
+// errorPosition is first set to a marker, so a kept position shows as -99.
+template <typename Call>
+std::optional<RaisedError> errorOf(Call call) {
+    errorPosition = -99;
+    try {
+        call();
+    } catch (const Except& e) {
+        return RaisedError{e.code, errorPosition};
+    }
+    return std::nullopt;
+}
+
+}  // namespace kalko::fixtures
