@@ -1,5 +1,6 @@
-// Small helpers for the tests of the list, annuity and whole-number functions: values that stand somewhere in a
-// line, and the error a call raises.
+// Helpers for the tests of the list, annuity, whole-number and random
+// functions: values that stand somewhere in a line, and the error a call
+// raises.
 #pragma once
 
 #include <cstdint>
