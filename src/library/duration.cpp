@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "expr/errors.h"
 #include "library/annuities.h"
@@ -18,6 +19,8 @@ Extended continuousDuration(Extended P, Extended F, Extended R, Extended A, Exte
     Extended t = Q;
     while ((F > v) == up) {
         budget.spend();
+        // An infinite or undefined balance stays so: the target is out of reach.
+        if (!std::isfinite(v)) raiseError(NoSolution);
         t += Q;
         v = v * g + A;
     }
@@ -59,6 +62,7 @@ Extended periodicDuration(Extended P, Extended F, Extended R, Extended C, Extend
         }
         // Ten combined periods without a move towards the target.
         if (t > limit && (v > P) != up) raiseError(NoSolution);
+        if (!std::isfinite(v)) raiseError(NoSolution);
     }
 }
 

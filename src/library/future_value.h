@@ -12,9 +12,11 @@ namespace kalko {
 // The number of compounding and payment events, and of solver probes, that
 // one call of an annuity function may take before it gives up. A daily
 // account of thirty years takes about 11,000 events, so this allows some
-// 27,000 years of daily compounding, or hundreds of probes of everyday
-// accounts, and ends any loop whose exit is never met.
-constexpr std::uint64_t annuityEventLimit = 10'000'000;
+// 2,700 years of daily compounding, or dozens of probes of such an account
+// and thousands of an everyday monthly one; and it ends any loop whose exit
+// is never met within a second, even on numbers the processor handles
+// slowly (subnormal and infinite balances).
+constexpr std::uint64_t annuityEventLimit = 1'000'000;
 
 class EventBudget {
 public:

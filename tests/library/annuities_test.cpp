@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::listOfReals;
-using testing::placed;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::listOfReals;
+using fixtures::placed;
+using fixtures::RaisedError;
 
 // The catalogue's time units, in seconds.
 constexpr Extended yr = 31556952;

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::placed;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::placed;
+using fixtures::RaisedError;
 
 constexpr Extended allOnes = 18446744073709551615.0L;
 

@@ -4,14 +4,14 @@
 
 #include <limits>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::placed;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::placed;
+using fixtures::RaisedError;
 
 TEST(ToUnsigned64, TruncatesAndKeepsTheTopBit) {
     EXPECT_EQ(toUnsigned64(Value(7.9L, 0), Throw), 7u);

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::listOf;
-using testing::placed;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::listOf;
+using fixtures::placed;
+using fixtures::RaisedError;
 
 TEST(ModAndRem, SignsFollowTheDividend) {
     const struct {

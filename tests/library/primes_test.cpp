@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::placed;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::placed;
+using fixtures::RaisedError;
 
 Extended primeOf(Extended n) { return prime(Value(n, 0)).re; }
 

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 #include "library/random_generator.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::placed;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::placed;
+using fixtures::RaisedError;
 
 constexpr Extended allOnes = 18446744073709551615.0L;
 

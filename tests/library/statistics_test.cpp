@@ -4,14 +4,14 @@
 
 #include <limits>
 
-#include "library/list_test_support.h"
+#include "library/function_test_support.h"
 
 namespace kalko {
 namespace {
 
-using testing::errorOf;
-using testing::listOf;
-using testing::RaisedError;
+using fixtures::errorOf;
+using fixtures::listOf;
+using fixtures::RaisedError;
 
 using ListFunction = Value (*)(const ValueList&);
 

@@ -1,5 +1,6 @@
-// Small helpers for the tests of the list, integer and random functions: values that stand somewhere in a
-// line, and the error a call raises.
+// Helpers for the tests of the list, annuity, whole-number and random
+// functions: values that stand somewhere in a line, and the error a call
+// raises.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include "expr/value.h"
 #include "expr/value_list.h"
 
-namespace kalko::testing {
+namespace kalko::fixtures {
 
 // A value whose text runs from `start` to `end`; the real part ends at
 // `end` too unless the value is complex, whose real text ends halfway.
@@ -71,4 +72,4 @@ std::optional<RaisedError> errorOf(Call call) {
     return std::nullopt;
 }
 
-}  // namespace kalko::testing
+}  // namespace kalko::fixtures
