@@ -114,6 +114,11 @@ int readPrefixedDigits(std::string_view text, int pos, int& base, Extended& valu
 // followed by a decimal mark, an exponent or another "/"
 int readFraction(std::string_view text, int pos, int& base, Extended& value) {
     if (followsDivision(text, pos)) return 0;
+    // A fraction starts with a digit of the base or with a prefix, whose
+    // digits are decimal. Anything else would only be refused by the digit
+    // reader below, and an exception is costly: "5 ft" meets this every time.
+    const char first = charAt(text, pos);
+    if (!isDecimalDigit(first) && !(digitValue(first) >= 0 && digitValue(first) < base)) return 0;
     int newBase = base;
     Extended numerator = 0;
     Extended denominator = 0;
