@@ -2,8 +2,6 @@
 //   kalko [options] EXPR...   evaluate each argument as one work-area line
 //   kalko < sheet.txt         recalculate a sheet of lines
 //   kalko                     calculate interactively (on a terminal)
-#include <unistd.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/line_input.h"
 #include "cli/options.h"
 #include "cli/session.h"
 #include "expr/engine.h"
 
 int main(int argc, char** argv) {
     kalko::initEngine();
+    kalko::prepareStandardStreams();
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is reported as a write error
+#endif
 
     kalko::Options options;
     std::string problem;
@@ -37,6 +39,6 @@ int main(int argc, char** argv) {
     kalko::applyOptions(options);
 
     if (!options.expressions.empty()) return kalko::evaluateArguments(options);
-    if (!isatty(STDIN_FILENO)) return kalko::filterSheet(options);
+    if (!kalko::standardInputIsTerminal()) return kalko::filterSheet(options);
     return kalko::interactive(options);
 }

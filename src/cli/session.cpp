@@ -1,13 +1,12 @@
 #include "cli/session.h"
 
-#include <editline/readline.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "cli/line_input.h"
 #include "expr/errors.h"
 #include "expr/line_rules.h"
 
@@ -81,11 +80,10 @@ int filterSheet(const Options& options) {
 int interactive(const Options& options) {
     const char* prompt = "> ";
     const int promptLength = 2;
-    while (char* input = readline(prompt)) {
-        std::string line = input;
-        std::free(input);
+    std::string line;
+    while (readInputLine(prompt, line)) {
         if (line == "exit") break;
-        if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
+        if (line.find_first_not_of(" \t") != std::string::npos) rememberLine(line);
         const LineAnswer answer = answerLine(line, options.format);
         switch (answer.action) {
         case LineAction::NewLine:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real kalko binary: results, the error line, exit codes, filter
-# mode and the options.   kalko_test.sh PATH-TO-KALKO
+# mode and the options.   kalko_test.sh [RUNNER...] PATH-TO-KALKO
 set -u
-kalko=$1
+kalko=("$@")
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 5
-  "$kalko" "$@" >"$work/out" 2>"$work/err" </dev/null
+  "${kalko[@]}" "$@" >"$work/out" 2>"$work/err" </dev/null
   local got=$?
   if [ "$got" != "$status" ] || [ "$(cat "$work/out")" != "$out" ] || [ "$(cat "$work/err")" != "$err" ]; then
     echo "FAIL $name: status $got (want $status)"
@@ -25,7 +25,7 @@ check() {
 filter() {
   local name=$1 input=$2 status=$3 out=$4
   shift 4
-  "$kalko" "$@" <"$input" >"$work/out" 2>"$work/err"
+  "${kalko[@]}" "$@" <"$input" >"$work/out" 2>"$work/err"
   local got=$?
   if [ "$got" != "$status" ] || [ "$(cat "$work/out")" != "$out" ]; then
     echo "FAIL $name: status $got (want $status)"
@@ -49,7 +49,7 @@ check "integer format" 0 "1234,5679" "" -- --format integer '12345678.5'
 check "raw word" 0 "3.14" "" -- --word 0x23100000 'pi'
 check "bad word" 2 "" $'kalko: --word needs a hexadecimal 32-bit word, not \'xyz\'\nTry \'kalko --help\' for more information.' -- --word xyz 1
 check "decimal comma" 0 "1.234,5" "" -- --comma '1234,5'
-check "seeded random repeats" 0 "$("$kalko" --seed 42 'rnd')" "" -- --seed 42 'rnd'
+check "seeded random repeats" 0 "$("${kalko[@]}" --seed 42 'rnd')" "" -- --seed 42 'rnd'
 check "version" 0 "kalko 2.0.0" "" -- --version
 
 printf '2+3\n\n   \n5\n1/0\nx=1\n2+3 = 4\n' >"$work/sheet"
@@ -58,7 +58,7 @@ printf '1+1' >"$work/unterminated"
 filter "last line without a break" "$work/unterminated" 0 "1+1 = 2"
 # Bytes of every kind, NUL and invalid UTF-8 among them, are lines like others.
 printf '1\0002\n\377\376+1\n3\n' >"$work/bytes"
-"$kalko" <"$work/bytes" >"$work/out" 2>/dev/null
+"${kalko[@]}" <"$work/bytes" >"$work/out" 2>/dev/null
 if [ $? -ne 0 ] || [ "$(wc -l <"$work/out")" -ne 3 ] || [ "$(tail -n 1 "$work/out")" != "3" ]; then
   echo "FAIL any bytes"; failures=$((failures + 1))
 fi
@@ -66,12 +66,12 @@ head -c 200000 /dev/zero | tr '\0' '(' >"$work/long"
 filter "a very long line" "$work/long" 0 "$(head -c 200000 "$work/long") = Error (limit exceeded)"
 
 # A directory cannot be read: a clear message and a non-zero status.
-"$kalko" <"$work" >/dev/null 2>"$work/err"
+"${kalko[@]}" <"$work" >/dev/null 2>"$work/err"
 if [ $? -ne 1 ] || ! grep -q "cannot read" "$work/err"; then
   echo "FAIL unreadable input: $(cat "$work/err")"; failures=$((failures + 1))
 fi
 # A closed pipe: the write fails, kalko says so and stops.
-yes '1+1' | head -n 100000 | "$kalko" 2>"$work/err" | head -n 1 >/dev/null
+yes '1+1' | head -n 100000 | "${kalko[@]}" 2>"$work/err" | head -n 1 >/dev/null
 status=${PIPESTATUS[2]}
 if [ "$status" -ne 1 ] || ! grep -q "cannot write" "$work/err"; then
   echo "FAIL closed pipe: status $status, $(cat "$work/err")"; failures=$((failures + 1))

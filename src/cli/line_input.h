@@ -1,0 +1,19 @@
+// Reading lines at a terminal, with line editing where the platform has it.
+#pragma once
+
+#include <string>
+
+namespace kalko {
+
+// Sheets are read and written byte for byte on every platform: no text-mode
+// translation of line ends, and no end of input at a Ctrl-Z byte.
+void prepareStandardStreams();
+
+bool standardInputIsTerminal();
+
+// Shows the prompt and reads one line; false at the end of the input.
+bool readInputLine(const char* prompt, std::string& line);
+
+void rememberLine(const std::string& line);
+
+}  // namespace kalko

@@ -1,0 +1,31 @@
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+#include "cli/line_input.h"
+
+namespace kalko {
+
+void prepareStandardStreams() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+bool standardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
+
+// The console itself edits the line and keeps its history.
+bool readInputLine(const char* prompt, std::string& line) {
+    std::fputs(prompt, stdout);
+    std::fflush(stdout);
+    line.clear();
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return c != EOF || !line.empty();
+}
+
+void rememberLine(const std::string&) {}
+
+}  // namespace kalko
