@@ -4,7 +4,13 @@
 
 #include <string>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "catalogue/descriptions.h"
+#include "catalogue/special_table.h"
+#include "catalogue/unit_table.h"
 #include "expr/function_lookup.h"
 
 namespace kalko {
@@ -112,6 +118,30 @@ TEST(FunctionTable, ConvertHasNoDescriptionAndNoCategory) {
     EXPECT_STREQ(functionTable[*index].nameBlock, "convert");
     EXPECT_EQ(blockDescription(functionTable[*index].nameBlock), "");
     EXPECT_EQ(functionTable[*index].category, &noCategory);
+}
+
+TEST(FunctionTable, NamesAreUniqueAcrossAllThreeTables) {
+    std::set<std::string> names;
+    auto add = [&](const char* block) {
+        std::string name(blockName(block));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_TRUE(names.insert(name).second) << name << " appears twice";
+    };
+    for (const FunctionEntry& entry : functionTable) add(entry.nameBlock);
+    for (const UnitEntry& entry : unitTable()) add(entry.nameBlock);
+    for (const SpecialEntry& entry : specialTable()) add(entry.nameBlock);
+    EXPECT_EQ(names.size(), functionCount + unitTable().size() + specialTable().size());
+}
+
+TEST(FunctionTable, EveryEntryHasItsOperation) {
+    for (const FunctionEntry& entry : functionTable) {
+        SCOPED_TRACE(entry.nameBlock);
+        const FunctionOperation& op = entry.operation;
+        EXPECT_EQ(op.form, formOf(entry.argumentCount));
+        const bool present = op.none || op.one || op.two || op.three || op.list;
+        EXPECT_TRUE(present);
+    }
 }
 
 }  // namespace
