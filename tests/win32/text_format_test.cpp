@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window_win32.h"
+#include "app/system_library_win32.h"
+#include "app/work_area_win32.h"
 #include "app/work_area_format_win32.h"
 
 namespace kalko {
