@@ -100,6 +100,8 @@ void applyFont(HWND workArea, const LOGFONTA* font) {
     format.bPitchAndFamily = font->lfPitchAndFamily;
     std::memcpy(format.szFaceName, font->lfFaceName, sizeof format.szFaceName);
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    // Text written later starts from the default format: it takes the font too.
+    SendMessageA(workArea, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
 }
 
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end) {

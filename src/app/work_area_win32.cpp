@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app/settings_store.h"
@@ -276,7 +277,8 @@ int lineHeight(const WorkArea& workArea) {
     format.cbSize = sizeof format;
     SendMessageA(workArea.window, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     HDC context = GetDC(workArea.window);
-    const int pixels = MulDiv(format.yHeight, GetDeviceCaps(context, LOGPIXELSY), 1440);
+    // The height keeps the sign of the font record it came from.
+    const int pixels = MulDiv(std::abs(format.yHeight), GetDeviceCaps(context, LOGPIXELSY), 1440);
     ReleaseDC(workArea.window, context);
     return pixels + 2 * GetSystemMetrics(SM_CYFRAME);
 }
