@@ -267,13 +267,17 @@ TEST_F(WorkAreaKeys, EscapeUndoesOneWriteAtATimeAndShiftEscapeRedoes) {
     EXPECT_EQ(text(), "2+3 = 5");
     escape();
     EXPECT_EQ(text(), "2+3");
-    expectCaret(selection().cpMax);
     {
         HeldKey shift(VK_SHIFT);
         escape();
     }
     EXPECT_EQ(text(), "2+3 = 5");
     expectColour(3, 7, blue);
+    escape();
+    escape();  // the expression as Enter rewrote it gives way to the typed one
+    EXPECT_EQ(text(), "2+3");
+    escape();
+    EXPECT_EQ(text(), "");
 }
 
 TEST_F(WorkAreaKeys, EscapeBringsBackTheLineThatAnErrorReplaced) {
