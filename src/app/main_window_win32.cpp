@@ -1,112 +1,142 @@
 #include "app/main_window_win32.h"
 
-#include <richedit.h>
+#include <cstdint>
+#include <cstring>
 
-#include <string>
+#include "app/settings_store.h"
+#include "app/work_area_format_win32.h"
 
 namespace kalko {
 
 namespace {
 
-// The main window's state; the window's user-data slot points at it.
-struct MainWindow {
-    HWND window = nullptr;
-    HWND workArea = nullptr;  // child window, destroyed with the main window
+constexpr DWORD baseStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void layout();
-};
-
-void MainWindow::layout() {
-    RECT client;
-    GetClientRect(window, &client);
-    if (workArea) MoveWindow(workArea, 0, 0, client.right, client.bottom, TRUE);
-}
-
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        workArea = CreateWindowExA(WS_EX_CLIENTEDGE, workAreaBaseClass, "",
-                                   WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
-                                       ES_AUTOVSCROLL | ES_WANTRETURN | ES_NOHIDESEL,
-                                   0, 0, 0, 0, window, nullptr,
-                                   reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)),
-                                   nullptr);
-        return workArea ? 0 : -1;
-    case WM_SIZE:
-        layout();
-        return 0;
-    case WM_SETFOCUS:
-        if (workArea) SetFocus(workArea);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
-
-LRESULT CALLBACK MainWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
+const LOGFONTA* fontSetting(const SettingsStore& settings) {
+    return reinterpret_cast<const LOGFONTA*>(settings.readBinary(setting::Font).data());
 }
 
 }  // namespace
 
-HMODULE loadSystemLibrary(const char* name) {
-    char path[MAX_PATH];
-    UINT length = GetSystemDirectoryA(path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    std::string full(path, length);
-    full += '\\';
-    full += name;
-    return LoadLibraryA(full.c_str());
+DWORD mainWindowStyle(const SettingsStore& settings, int showCommand) {
+    DWORD style = baseStyle;
+    if (showCommand == SW_SHOWMAXIMIZED || settings.readFlag(setting::ClosedMaximised)) {
+        style |= WS_MAXIMIZE;
+    } else if (showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE ||
+               settings.readFlag(setting::ClosedMinimised)) {
+        style |= WS_MINIMIZE;
+    }
+    if (!settings.readFlag(setting::TrayIcon)) style |= WS_VISIBLE;
+    return style;
 }
 
-void reportSpecialCase(HWND owner) {
-    MessageBoxA(owner, "A special case could not be handled.", "Special case", MB_OK);
+DWORD mainWindowExtendedStyle(const SettingsStore& settings) {
+    return WS_EX_APPWINDOW | (settings.readFlag(setting::AlwaysVisible) ? WS_EX_TOPMOST : 0);
 }
 
-int run(HINSTANCE instance, int showCommand) {
+void showMainWindow(HWND window, bool show) {
+    EnableWindow(window, show);
+    if (!show) {
+        ShowWindow(window, SW_HIDE);
+        return;
+    }
+    ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+    SetFocus(window);
+    SetForegroundWindow(window);
+}
+
+MainWindow::MainWindow(SettingsStore& settings) : settings_(settings) {}
+
+bool MainWindow::registerClass(HINSTANCE instance) {
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = MainWindow::procedure;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(101));
     windowClass.hIconSm = windowClass.hIcon;
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
     windowClass.lpszClassName = mainWindowClass;
-    if (!RegisterClassExA(&windowClass)) return 2;
+    return RegisterClassExA(&windowClass) != 0;
+}
 
-    if (!loadSystemLibrary("riched20.dll")) return 2;
+HWND MainWindow::create(HINSTANCE instance, int showCommand) {
+    std::int32_t rect[4];
+    std::memcpy(rect, settings_.readBinary(setting::WindowRect).data(), sizeof rect);
+    normalRect_ = RECT{rect[0], rect[1], rect[2], rect[3]};
+    return CreateWindowExA(mainWindowExtendedStyle(settings_), mainWindowClass, mainWindowClass,
+                           mainWindowStyle(settings_, showCommand), normalRect_.left, normalRect_.top,
+                           normalRect_.right - normalRect_.left, normalRect_.bottom - normalRect_.top, nullptr,
+                           nullptr, instance, this);
+}
 
-    static MainWindow mainWindow;
-    HWND window = CreateWindowExA(WS_EX_APPWINDOW, mainWindowClass, mainWindowClass,
-                                  WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 640, 480,
-                                  nullptr, nullptr, instance, &mainWindow);
-    if (!window) return 2;
-    ShowWindow(window, showCommand);
-    UpdateWindow(window);
+void MainWindow::layoutMainWindow() {
+    if (!workArea_) return;
+    RECT client;
+    GetClientRect(window_, &client);
+    MoveWindow(workArea_->window, 0, 0, client.right, client.bottom, TRUE);
+}
 
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        try {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        } catch (...) {
-            reportSpecialCase(mainWindow.window);
-        }
+LRESULT MainWindow::onCreate() {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
+    workArea_ = createWorkArea(window_, instance, settings_);
+    if (!workArea_) return -1;
+    applyFont(workArea_->window, fontSetting(settings_));
+    layoutMainWindow();
+    return 0;
+}
+
+void MainWindow::onClose(LPARAM) {
+    settings_.writeFlag(setting::ClosedMaximised, IsZoomed(window_) != 0);
+    settings_.writeFlag(setting::ClosedMinimised, IsIconic(window_) != 0);
+    DestroyWindow(window_);
+}
+
+void MainWindow::onDestroy() {
+    workArea_.reset();
+    PostQuitMessage(0);
+}
+
+void MainWindow::onWindowPosChanged() {
+    if (IsIconic(window_)) return;
+    if (!IsZoomed(window_)) GetWindowRect(window_, &normalRect_);
+    layoutMainWindow();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: return onCreate();
+    case WM_CLOSE: onClose(lParam); return 0;
+    case WM_DESTROY: onDestroy(); return 0;
+    case WM_WINDOWPOSCHANGED: onWindowPosChanged(); return 0;
+    case WM_SETFOCUS:
+        if (workArea_) SetFocus(workArea_->window);
+        return 0;
+    case WM_NCHITTEST: {
+        // Any part of the client area left uncovered drags the window.
+        const LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
+        return hit == HTCLIENT ? HTCAPTION : hit;
     }
-    return static_cast<int>(message.wParam);
+    case MSG_QUERY_TOGGLE_MODE: return settings_.readFlag(setting::ToggleStartup) ? 1 : 0;
+    default: return DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return self->handle(message, wParam, lParam);
 }
 
 }  // namespace kalko

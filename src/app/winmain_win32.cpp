@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "app/main_window_win32.h"
-#include "numbers/fpu.h"
+#include "app/start_up_win32.h"
+#include "expr/engine.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    kalko::initFloatingPoint();
+    kalko::initEngine();
     return kalko::run(instance, showCommand);
 }

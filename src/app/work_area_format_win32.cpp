@@ -1,6 +1,8 @@
 #include "app/work_area_format_win32.h"
 
 #include <richedit.h>
+#include <richole.h>
+#include <tom.h>
 
 #include <cstring>
 #include <string>
@@ -49,6 +51,39 @@ CHARFORMATA formatFor(HWND workArea, TextAttributes attributes) {
     return format;
 }
 
+// The control's text object model, through which its undo recording can be
+// held off where the control allows that.
+class TextDocument {
+public:
+    explicit TextDocument(HWND workArea) {
+        IRichEditOle* ole = nullptr;
+        SendMessageA(workArea, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
+        if (!ole) return;
+        if (FAILED(ole->QueryInterface(textDocumentId, reinterpret_cast<void**>(&document_)))) document_ = nullptr;
+        ole->Release();
+    }
+    ~TextDocument() {
+        if (document_) document_->Release();
+    }
+    TextDocument(const TextDocument&) = delete;
+    TextDocument& operator=(const TextDocument&) = delete;
+
+    // False (and recording goes on) where the control cannot do it.
+    bool suspendUndo() { return document_ && SUCCEEDED(document_->Undo(tomSuspend, nullptr)); }
+    void resumeUndo() { document_->Undo(tomResume, nullptr); }
+
+private:
+    // The document interface's id; not every import library has it.
+    static constexpr GUID textDocumentId = {
+        0x8CC497C0, 0xA1DF, 0x11CE, {0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D}};
+    ITextDocument* document_ = nullptr;  // owned reference
+};
+
+void setSelectionFormat(HWND workArea, TextAttributes attributes) {
+    CHARFORMATA format = formatFor(workArea, attributes);
+    SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
 }  // namespace
 
 void applyFont(HWND workArea, const LOGFONTA* font) {
@@ -65,6 +100,8 @@ void applyFont(HWND workArea, const LOGFONTA* font) {
     format.bPitchAndFamily = font->lfPitchAndFamily;
     std::memcpy(format.szFaceName, font->lfFaceName, sizeof format.szFaceName);
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    // Text written later starts from the default format: it takes the font too.
+    SendMessageA(workArea, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
 }
 
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end) {
@@ -76,12 +113,32 @@ int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes
         }
         return 0;
     }
-    SendMessageA(workArea, EM_HIDESELECTION, TRUE, 0);
-    SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
-    CHARFORMATA format = formatFor(workArea, attributes);
-    SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
     const std::string written(text);
+    SendMessageA(workArea, EM_HIDESELECTION, TRUE, 0);
+    // The control records a format change on a range as an undo step of its
+    // own. A range is therefore replaced first and its new text formatted with
+    // the recording held off: one step, after which undo brings back the old
+    // text in its old format. At an insertion point the format only sets how
+    // the next text is written, which records nothing.
+    if (end != 0 && end != start) {
+        TextDocument document(workArea);
+        if (document.suspendUndo()) {
+            document.resumeUndo();
+            SendMessageA(workArea, EM_SETSEL, start, end);
+            SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
+            const int after = start + static_cast<int>(written.size());
+            SendMessageA(workArea, EM_SETSEL, start, after);
+            document.suspendUndo();
+            setSelectionFormat(workArea, attributes);
+            document.resumeUndo();
+            SendMessageA(workArea, EM_SETSEL, after, after);
+            SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
+            return static_cast<int>(written.size());
+        }
+    }
+    SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
+    setSelectionFormat(workArea, attributes);
+    SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
     SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
     return static_cast<int>(written.size());
 }

@@ -3,10 +3,11 @@
 #include <richedit.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cstdlib>
 #include <vector>
 
-#include "app/main_window_win32.h"
+#include "app/settings_store.h"
+#include "app/system_library_win32.h"
 #include "app/text_attributes.h"
 #include "app/work_area_format_win32.h"
 #include "expr/line_rules.h"
@@ -25,6 +26,18 @@ constexpr TextAttributes redText = blackText | textAttribute::Red;
 WNDPROC richEditProcedure = nullptr;  // the control's own procedure
 
 bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+bool isAsciiAlphanumeric(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+const LOGFONTA* fontSetting(const SettingsStore& settings) {
+    return reinterpret_cast<const LOGFONTA*>(settings.readBinary(setting::Font).data());
+}
+
+NumberFormat resultFormat(const SettingsStore& settings) {
+    return selectedWord(settings.formatTable(), static_cast<std::uint32_t>(settings.readInt(setting::SelectedFormat)));
+}
 
 WorkArea* workAreaOf(HWND window) {
     return reinterpret_cast<WorkArea*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -68,9 +81,8 @@ int writeAt(HWND window, int position, std::string_view text, TextAttributes att
 }
 
 void refreshFont(const WorkArea& workArea) {
-    if (!workArea.host.font) return;
     const CHARRANGE kept = selection(workArea.window);
-    applyFont(workArea.window, workArea.host.font());
+    applyFont(workArea.window, fontSetting(*workArea.settings));
     select(workArea.window, kept.cpMin, kept.cpMax);
 }
 
@@ -141,18 +153,24 @@ bool registerWorkAreaClass(HINSTANCE instance) {
 
 }  // namespace
 
-bool createWorkArea(WorkArea& workArea, HWND parent, HINSTANCE instance) {
-    if (!registerWorkAreaClass(instance)) return false;
+WorkArea::~WorkArea() {
+    if (window) DestroyWindow(window);
+}
+
+std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const SettingsStore& settings) {
+    if (!registerWorkAreaClass(instance)) return nullptr;
     HWND window = CreateWindowExA(
         WS_EX_CLIENTEDGE, workAreaClass, "",
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0, 0,
         0, 0, parent, nullptr, instance, nullptr);
-    if (!window) return false;
-    workArea.window = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&workArea));
+    if (!window) return nullptr;
+    auto workArea = std::make_unique<WorkArea>();
+    workArea->window = window;
+    workArea->settings = &settings;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(workArea.get()));
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
     SendMessageA(window, EM_FMTLINES, FALSE, 0);
-    return true;
+    return workArea;
 }
 
 Line currentLine(const WorkArea& workArea) {
@@ -181,9 +199,9 @@ Line currentLine(const WorkArea& workArea) {
 void evaluateLine(WorkArea& workArea) {
     HWND window = workArea.window;
     const Line line = currentLine(workArea);
-    const NumberFormat format =
-        workArea.host.resultFormat ? workArea.host.resultFormat() : formatPresets[defaultSelectedFormat];
-    const LineAnswer answer = answerLine(line.text, format);
+    const LineAnswer answer = answerLine(line.text, resultFormat(*workArea.settings));
+    // Whatever was typed before is an edit of its own.
+    SendMessageA(window, EM_STOPGROUPTYPING, 0, 0);
     switch (answer.action) {
     case LineAction::NewLine: writeAt(window, line.end, "\n", blackText); break;
     case LineAction::Empty: replaceRange(window, "", blackText, line.start, line.end); break;
@@ -211,13 +229,14 @@ void insertInLine(WorkArea& workArea, std::string_view text, bool spaceBefore) {
     const CHARRANGE range = selection(window);
     const int a = static_cast<int>(std::min(range.cpMin, range.cpMax));
     const int b = static_cast<int>(std::max(range.cpMin, range.cpMax));
+    // A selection that begins in an earlier paragraph inserts at this line's start.
+    const int offset = std::max(a, line.start) - line.start;
     std::string inserted(text);
-    if (spaceBefore && line.start < a) {
-        const char before = line.text[static_cast<std::size_t>(a - line.start - 1)];
-        if (std::isalnum(static_cast<unsigned char>(before))) inserted.insert(0, " ");
+    if (spaceBefore && offset > 0 && isAsciiAlphanumeric(line.text[static_cast<std::size_t>(offset - 1)])) {
+        inserted.insert(0, " ");
     }
     std::string updated = line.text;
-    updated.insert(static_cast<std::size_t>(a - line.start), inserted);
+    updated.insert(static_cast<std::size_t>(offset), inserted);
     replaceRange(window, updated, textAttribute::Undoable, line.start, line.end);
     const int moved = static_cast<int>(inserted.size());
     select(window, a + moved, b + moved);
@@ -254,14 +273,14 @@ void redoEdit(WorkArea& workArea) {
 }
 
 int lineHeight(const WorkArea& workArea) {
-    HDC dc = GetDC(workArea.window);
-    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(workArea.window, WM_GETFONT, 0, 0));
-    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(dc, &metrics);
-    if (old) SelectObject(dc, old);
-    ReleaseDC(workArea.window, dc);
-    return metrics.tmHeight + 2 * GetSystemMetrics(SM_CYSIZEFRAME);
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    SendMessageA(workArea.window, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    HDC context = GetDC(workArea.window);
+    // The height keeps the sign of the font record it came from.
+    const int pixels = MulDiv(std::abs(format.yHeight), GetDeviceCaps(context, LOGPIXELSY), 1440);
+    ReleaseDC(workArea.window, context);
+    return pixels + 2 * GetSystemMetrics(SM_CYFRAME);
 }
 
 }  // namespace kalko

@@ -4,12 +4,15 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "numbers/number_format.h"
-
 namespace kalko {
+
+class SettingsStore;
+
+constexpr const char* workAreaBaseClass = "RichEdit20A";  // from riched20.dll
 
 // Posted to the control after a paste, so that the pasted text takes the
 // work-area font once it is in place.
@@ -18,28 +21,28 @@ constexpr UINT MSG_REFRESH_FONT = WM_USER + 300;
 // The Help command that F1 sends to the parent window.
 constexpr WORD CMD_HELP = 2592;
 
-// What the work area needs of its owner, asked at the moment it is needed.
-struct WorkAreaHost {
-    NumberFormat (*resultFormat)() = nullptr;  // the selected output format's word
-    const LOGFONTA* (*font)() = nullptr;       // the work-area font, or none
-};
-
-// The record attached to the control's window; the main window owns it.
+// The record attached to the control's window as its user data.
 struct WorkArea {
-    HWND window = nullptr;  // the control; a child of the main window, destroyed with it
-    WorkAreaHost host;
+    HWND window = nullptr;                    // the control; owned, destroyed with the record
+    const SettingsStore* settings = nullptr;  // result format and font; not owned
+
+    WorkArea() = default;
+    WorkArea(const WorkArea&) = delete;
+    WorkArea& operator=(const WorkArea&) = delete;
+    ~WorkArea();
 };
 
+// A paragraph of the work area: its text and where it lies, the paragraph
+// break not included.
 struct Line {
     std::string text;
     int start = 0;
     int end = 0;
 };
 
-// Registers the derived class once and creates the control as a child of
-// `parent`; answers false (and creates nothing) when the library or a class
-// is missing.
-bool createWorkArea(WorkArea& workArea, HWND parent, HINSTANCE instance);
+// Registers the derived class once and creates the control as a visible child
+// of `parent`; answers none when the library or a class is missing.
+std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const SettingsStore& settings);
 
 Line currentLine(const WorkArea& workArea);
 void evaluateLine(WorkArea& workArea);
@@ -47,6 +50,7 @@ void insertInLine(WorkArea& workArea, std::string_view text, bool spaceBefore);
 void removeFromLine(WorkArea& workArea, int from, int to);
 void undoEdit(WorkArea& workArea);
 void redoEdit(WorkArea& workArea);
+// One line of the current font plus the sizing frame above and below.
 int lineHeight(const WorkArea& workArea);
 
 }  // namespace kalko

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window_win32.h"
+#include "app/system_library_win32.h"
+#include "app/work_area_win32.h"
 #include "app/work_area_format_win32.h"
 
 namespace kalko {
@@ -146,17 +147,20 @@ TEST_F(TextFormat, AWriteAtThePointIsOneUndoStep) {
     EXPECT_EQ(SendMessageA(edit, EM_CANUNDO, 0, 0), FALSE);
 }
 
-// The control keeps the format of a range as an undo step of its own, so a
-// replaced range comes back in two: first its text, then its colour.
-TEST_F(TextFormat, UndoBringsBackAReplacedRange) {
+// A replaced range is one undo step: the old text comes back in its old
+// colour, and redo writes the new text in its new colour again.
+TEST_F(TextFormat, AReplacedRangeIsOneUndoStep) {
     replaceRange(edit, "2+3", 0x40000, 0, 0);
     replaceRange(edit, "7*8", 0x260000, 0, 3);
     EXPECT_EQ(text(), "7*8");
+    expectColour(0, 3, red);
     SendMessageA(edit, EM_UNDO, 0, 0);
     EXPECT_EQ(text(), "2+3");
-    SendMessageA(edit, EM_UNDO, 0, 0);
     expectColour(0, 3, black);
     EXPECT_EQ(SendMessageA(edit, EM_CANUNDO, 0, 0), FALSE);
+    SendMessageA(edit, EM_REDO, 0, 0);
+    EXPECT_EQ(text(), "7*8");
+    expectColour(0, 3, red);
 }
 
 TEST_F(TextFormat, AnEmptyTextOnlyDeletes) {

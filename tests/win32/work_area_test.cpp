@@ -3,28 +3,414 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/main_window_win32.h"
+#include "app/settings_store.h"
+#include "app/system_library_win32.h"
+#include "app/work_area_format_win32.h"
+#include "app/work_area_win32.h"
 
 namespace kalko {
 namespace {
 
-TEST(RichEditWorkArea, TakesAndGivesBackText) {
-    ASSERT_NE(loadSystemLibrary("riched20.dll"), nullptr);
-    HWND edit = CreateWindowExA(0, workAreaBaseClass, "", WS_POPUP | ES_MULTILINE, 0, 0, 300, 200,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(edit, nullptr);
+constexpr COLORREF black = 0x000000, red = 0x0000FF, blue = 0xFF0000;
 
-    SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("2+3"));
-    SendMessageA(edit, EM_SETSEL, -1, -1);
-    SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(" = 5"));
+// What the work area sent to its parent.
+struct ParentLog {
+    UINT message = 0;
+    WPARAM wParam = 0;
+};
+ParentLog parentLog;
 
-    char text[64] = {};
-    GetWindowTextA(edit, text, sizeof text);
-    EXPECT_STREQ(text, "2+3 = 5");
-    EXPECT_EQ(SendMessageA(edit, EM_CANUNDO, 0, 0), TRUE);
-    DestroyWindow(edit);
+LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
+        parentLog = {message, wParam};
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND makeParent() {
+    static const bool registered = [] {
+        WNDCLASSEXA windowClass = {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = parentProcedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "Work area test parent";
+        return RegisterClassExA(&windowClass) != 0;
+    }();
+    if (!registered) return nullptr;
+    return CreateWindowExA(0, "Work area test parent", "", WS_POPUP, 0, 0, 320, 240, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+// Holds Ctrl or Shift down in this thread's keyboard state, as the key
+// handling reads it.
+class HeldKey {
+public:
+    explicit HeldKey(int key) : key_(key) { set(0x80); }
+    ~HeldKey() { set(0); }
+
+private:
+    void set(BYTE state) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[key_] = state;
+        SetKeyboardState(keys);
+    }
+    int key_;
+};
+
+// A work area in a parent window, driven by the messages that typing sends.
+class WorkAreaKeys : public ::testing::Test {
+protected:
+    SettingsStore settings;
+    HWND parent = nullptr;
+    std::unique_ptr<WorkArea> workArea;
+    HWND edit = nullptr;
+
+    void SetUp() override {
+        parent = makeParent();
+        ASSERT_NE(parent, nullptr);
+        workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+        ASSERT_NE(workArea, nullptr);
+        edit = workArea->window;
+        MoveWindow(edit, 0, 0, 320, 240, FALSE);
+        parentLog = {};
+    }
+    void TearDown() override {
+        workArea.reset();
+        DestroyWindow(parent);
+    }
+
+    void key(WPARAM code, WPARAM character = 0) {
+        SendMessageA(edit, WM_KEYDOWN, code, 1);
+        if (character) SendMessageA(edit, WM_CHAR, character, 1);
+        SendMessageA(edit, WM_KEYUP, code, 0xC0000001);
+    }
+    void type(const std::string& characters) {
+        for (char c : characters) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+    void enter() { key(VK_RETURN, '\r'); }
+    void escape() { key(VK_ESCAPE, 0x1B); }
+
+    // The text with each paragraph break as "\n".
+    std::string text() const {
+        GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+        const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+        std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
+        TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
+        SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+        std::string result(buffer.data());
+        for (char& c : result) {
+            if (c == '\r') c = '\n';
+        }
+        return result;
+    }
+    CHARRANGE selection() const {
+        CHARRANGE range = {};
+        SendMessageA(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        return range;
+    }
+    void select(LONG from, LONG to) { SendMessageA(edit, EM_SETSEL, from, to); }
+    void expectCaret(LONG at) const {
+        const CHARRANGE range = selection();
+        EXPECT_EQ(range.cpMin, at);
+        EXPECT_EQ(range.cpMax, at);
+    }
+    CHARFORMATA formatOf(LONG from, LONG to) {
+        const CHARRANGE kept = selection();
+        select(from, to);
+        CHARFORMATA format = {};
+        format.cbSize = sizeof format;
+        SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        select(kept.cpMin, kept.cpMax);
+        return format;
+    }
+    // Every character from `from` to `to` has the colour; typed text has the
+    // automatic colour, which is black.
+    void expectColour(LONG from, LONG to, COLORREF colour) {
+        SCOPED_TRACE(testing::Message() << "characters " << from << " to " << to);
+        const CHARFORMATA format = formatOf(from, to);
+        EXPECT_TRUE(format.dwMask & CFM_COLOR) << "mixed colours";
+        if (colour == black && (format.dwEffects & CFE_AUTOCOLOR)) return;
+        EXPECT_EQ(format.crTextColor, colour);
+        EXPECT_FALSE(format.dwEffects & CFE_AUTOCOLOR);
+    }
+};
+
+TEST_F(WorkAreaKeys, EnterWritesTheResultBehindTheExpressionAndBelowIt) {
+    type("2+3");
+    enter();
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    expectCaret(10);
+    expectColour(0, 3, black);
+    expectColour(3, 7, blue);
+    expectColour(7, 10, black);
+}
+
+TEST_F(WorkAreaKeys, EnterOnLinesOfEveryKind) {
+    struct Case {
+        const char* typed;
+        const char* sheet;
+        LONG caret;
+    };
+    const Case cases[] = {
+        {"5",             "5\n",                                2},
+        {"5.0",           "5.0 = 5\n\n5",                       10},
+        {"  7*6  ",       "7*6 = 42\n\n42",                     12},
+        {"'16 255",       "'16 255 = 16'FF\n\n16'FF",           22},
+        {"= 3",           "",                                   0},
+        {"x=1",           "",                                   0},
+        {"   ",           "",                                   0},
+        {"",              "\n",                                 1},
+        {"2+",            "2+ = Error (invalid format)",        2},
+        {"1/0",           "1/0 = Error (division by zero)",     3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetWindowTextA(edit, "");
+        type(c.typed);
+        enter();
+        EXPECT_EQ(text(), c.sheet);
+        expectCaret(c.caret);
+    }
+}
+
+TEST_F(WorkAreaKeys, AnErrorIsWrittenInRed) {
+    type("1/0");
+    enter();
+    const std::string sheet = text();
+    expectColour(0, static_cast<LONG>(sheet.size()), red);
+}
+
+TEST_F(WorkAreaKeys, AnOldResultIsReplacedAndTheLinesBelowKeepTheirOrder) {
+    replaceRange(edit, "2+3 = 4\n9*9", 0x60000, 0, 0);
+    select(2, 2);
+    enter();
+    EXPECT_EQ(text(), "2+3 = 5\n\n5\n9*9");
+    expectCaret(10);
+    expectColour(3, 7, blue);
+}
+
+TEST_F(WorkAreaKeys, APreviousLineIsEvaluatedWhereTheCaretIs) {
+    type("1+1");
+    key(VK_RETURN, 0);  // evaluates: "1+1 = 2", "", "2"
+    type("*3");
+    select(1, 1);
+    enter();
+    EXPECT_EQ(text(), "1+1 = 2\n\n2\n\n2*3");
+}
+
+TEST_F(WorkAreaKeys, AWrappedParagraphIsEvaluatedWhole) {
+    MoveWindow(edit, 0, 0, 120, 240, FALSE);
+    std::string sum = "1";
+    for (int i = 1; i < 30; ++i) sum += "+1";
+    type(sum);
+    ASSERT_GT(SendMessageA(edit, EM_GETLINECOUNT, 0, 0), 2) << "the paragraph must wrap";
+    select(30, 30);
+    EXPECT_EQ(currentLine(*workArea).text, sum);
+    enter();
+    EXPECT_EQ(text(), sum + " = 30\n\n30");
+}
+
+TEST_F(WorkAreaKeys, CurrentLineIsTheParagraphOfTheSelectionsEnd) {
+    replaceRange(edit, "first\nsecond line\n\nlast", 0x60000, 0, 0);
+    struct Case {
+        LONG from, to;
+        const char* text;
+        int start, end;
+    };
+    const Case cases[] = {
+        {0,  0,  "first",       0,  5},
+        {5,  5,  "first",       0,  5},
+        {2,  9,  "second line", 6,  17},
+        {18, 18, "",            18, 18},
+        {22, 22, "last",        19, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        select(c.from, c.to);
+        const Line line = currentLine(*workArea);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.start, c.start);
+        EXPECT_EQ(line.end, c.end);
+    }
+}
+
+TEST_F(WorkAreaKeys, ResultsFollowTheSelectedFormat) {
+    settings.writeInt(setting::SelectedFormat, 1);  // Scientific
+    type("1234");
+    enter();
+    EXPECT_EQ(text(), "1234 = " + std::string("1.234e+3") + "\n\n1.234e+3");
+}
+
+TEST_F(WorkAreaKeys, ControlEnterEvaluatesNothing) {
+    type("2+3");
+    {
+        HeldKey control(VK_CONTROL);
+        key(VK_RETURN, '\n');
+    }
+    EXPECT_EQ(text().find('='), std::string::npos);
+    EXPECT_EQ(text().substr(0, 4), "2+3\n");
+}
+
+TEST_F(WorkAreaKeys, EscapeUndoesOneWriteAtATimeAndShiftEscapeRedoes) {
+    type("2+3");
+    enter();
+    escape();
+    EXPECT_EQ(text(), "2+3 = 5\n\n");
+    escape();
+    EXPECT_EQ(text(), "2+3 = 5");
+    escape();
+    EXPECT_EQ(text(), "2+3");
+    {
+        HeldKey shift(VK_SHIFT);
+        escape();
+    }
+    EXPECT_EQ(text(), "2+3 = 5");
+    expectColour(3, 7, blue);
+    escape();
+    escape();  // the expression as Enter rewrote it gives way to the typed one
+    EXPECT_EQ(text(), "2+3");
+    escape();
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(WorkAreaKeys, EscapeBringsBackTheLineThatAnErrorReplaced) {
+    type("1/0");
+    enter();
+    escape();
+    EXPECT_EQ(text(), "1/0");
+    expectColour(0, 3, black);
+    const CHARRANGE after = selection();
+    EXPECT_EQ(after.cpMin, after.cpMax) << "undo leaves no selection";
+}
+
+TEST_F(WorkAreaKeys, KeysForTheParent) {
+    key(VK_F1);
+    EXPECT_EQ(parentLog.message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(parentLog.wParam, CMD_HELP);
+
+    parentLog = {};
+    SendMessageA(edit, WM_SYSKEYDOWN, 'T', 0x20000001);
+    EXPECT_EQ(parentLog.message, static_cast<UINT>(WM_SYSKEYDOWN));
+    EXPECT_EQ(parentLog.wParam, static_cast<WPARAM>('T'));
+
+    parentLog = {};
+    SendMessageA(edit, WM_SYSKEYUP, VK_MENU, 0xC0000001);
+    EXPECT_EQ(parentLog.message, static_cast<UINT>(WM_SYSKEYUP));
+    EXPECT_EQ(parentLog.wParam, static_cast<WPARAM>(VK_MENU));
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(WorkAreaKeys, APasteTakesTheWorkAreaFont) {
+    LOGFONTA font = {};
+    font.lfHeight = -20;
+    std::strcpy(font.lfFaceName, "Tahoma");
+    settings.writeBinary(setting::Font, &font, sizeof font);
+    type("12");
+    {
+        HeldKey control(VK_CONTROL);
+        key('V');
+    }
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    const LONG end = static_cast<LONG>(text().size());
+    const CHARFORMATA format = formatOf(0, end);
+    EXPECT_STREQ(format.szFaceName, "Tahoma");
+}
+
+TEST_F(WorkAreaKeys, InsertInLine) {
+    struct Case {
+        const char* line;
+        LONG from, to;
+        bool spaceBefore;
+        const char* result;
+        LONG newFrom, newTo;
+    };
+    const Case cases[] = {
+        {"2x",   1, 1, true,  "2 sinx", 5, 5},
+        {"x",    0, 0, true,  "sinx",   3, 3},
+        {"2 x",  2, 2, true,  "2 sinx", 5, 5},
+        {"2*x",  2, 2, true,  "2*sinx", 5, 5},
+        {"2x",   1, 1, false, "2sinx",  4, 4},
+        {"2x+1", 1, 2, true,  "2 sinx+1", 5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetWindowTextA(edit, "");
+        replaceRange(edit, std::string("1\n") + c.line, 0x60000, 0, 0);
+        select(2 + c.from, 2 + c.to);
+        insertInLine(*workArea, "sin", c.spaceBefore);
+        EXPECT_EQ(text(), std::string("1\n") + c.result);
+        const CHARRANGE range = selection();
+        EXPECT_EQ(range.cpMin, 2 + c.newFrom);
+        EXPECT_EQ(range.cpMax, 2 + c.newTo);
+    }
+}
+
+TEST_F(WorkAreaKeys, InsertInLineKeepsTheColourAndCanBeUndone) {
+    type("2x");
+    enter();  // "2x = Error (...)" in red
+    select(1, 1);
+    insertInLine(*workArea, "sin", true);
+    EXPECT_EQ(text().substr(0, 6), "2 sinx");
+    expectColour(0, 6, red);
+    undoEdit(*workArea);
+    EXPECT_EQ(text().substr(0, 3), "2x ");
+}
+
+TEST_F(WorkAreaKeys, InsertInLineWithASelectionFromAnEarlierLine) {
+    replaceRange(edit, "12\n34", 0x60000, 0, 0);
+    select(1, 4);
+    insertInLine(*workArea, "sin", true);
+    EXPECT_EQ(text(), "12\nsin34");
+}
+
+TEST_F(WorkAreaKeys, RemoveFromLine) {
+    struct Case {
+        const char* line;
+        int from, to;
+        LONG caretFrom, caretTo;
+        const char* result;
+        LONG newFrom, newTo;
+    };
+    const Case cases[] = {
+        {"'16 255", 0, 4,  7, 7, "255",    3, 3},
+        {"'16 255", 0, 99, 7, 7, "",       0, 0},
+        {"'16 255", 4, 4,  7, 7, "'16 255", 7, 7},
+        {"'16 255", 1, 3,  2, 6, "' 255",  1, 4},
+        {"'16 255", 1, 3,  0, 1, "' 255",  0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        SetWindowTextA(edit, "");
+        replaceRange(edit, std::string("x\n") + c.line, 0x60000, 0, 0);
+        select(2 + c.caretFrom, 2 + c.caretTo);
+        removeFromLine(*workArea, c.from, c.to);
+        EXPECT_EQ(text(), std::string("x\n") + c.result);
+        const CHARRANGE range = selection();
+        EXPECT_EQ(range.cpMin, 2 + c.newFrom);
+        EXPECT_EQ(range.cpMax, 2 + c.newTo);
+    }
+}
+
+TEST_F(WorkAreaKeys, LineHeightFollowsTheFont) {
+    const int frames = 2 * GetSystemMetrics(SM_CYFRAME);
+    const int plain = lineHeight(*workArea);
+    EXPECT_GT(plain, frames);
+    LOGFONTA font = {};
+    font.lfHeight = -40;
+    std::strcpy(font.lfFaceName, "Tahoma");
+    applyFont(edit, &font);
+    EXPECT_EQ(lineHeight(*workArea), 40 + frames);
+    type("2+3");
+    enter();
+    EXPECT_STREQ(formatOf(0, 10).szFaceName, "Tahoma");
 }
 
 TEST(SystemLibraries, AreLoadedFromTheSystemFolder) {

@@ -1,0 +1,71 @@
+// Enter on the last line of a long work area against Enter in a short one,
+// in the real control (run under Wine: build-win/bench/work_area_enter_bench.exe).
+// Prints the median time of one Enter for each size and their ratio.
+#include <windows.h>
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/settings_store.h"
+#include "app/work_area_format_win32.h"
+#include "app/work_area_win32.h"
+#include "expr/engine.h"
+
+namespace {
+
+using namespace kalko;
+
+constexpr int presses = 41;
+
+double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+int textLength(HWND edit) {
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+    return static_cast<int>(SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
+}
+
+// Median seconds of one Enter on a last line «2+3» below `lines` evaluated lines.
+double medianEnter(HWND parent, const SettingsStore& settings, int lines) {
+    auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+    HWND edit = workArea->window;
+    MoveWindow(edit, 0, 0, 600, 400, FALSE);
+    std::string sheet;
+    for (int i = 0; i < lines; ++i) sheet += std::to_string(i) + "+1 = " + std::to_string(i + 1) + "\n";
+    replaceRange(edit, sheet, 0x60000, 0, 0);
+
+    std::vector<double> times;
+    for (int i = 0; i < presses; ++i) {
+        replaceRange(edit, "2+3", 0x60000, textLength(edit), 0);
+        LARGE_INTEGER from, to;
+        QueryPerformanceCounter(&from);
+        SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+        QueryPerformanceCounter(&to);
+        times.push_back(seconds(from, to));
+        replaceRange(edit, "\n", 0x60000, textLength(edit), 0);
+    }
+    std::nth_element(times.begin(), times.begin() + presses / 2, times.end());
+    return times[presses / 2];
+}
+
+}  // namespace
+
+int main() {
+    initEngine();
+    SettingsStore settings;
+    HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    const double small = medianEnter(parent, settings, 10);
+    const double large = medianEnter(parent, settings, 10000);
+    std::printf("Enter, 10 lines:     %9.3f ms\n", small * 1e3);
+    std::printf("Enter, 10000 lines:  %9.3f ms\n", large * 1e3);
+    std::printf("ratio:               %9.1f\n", large / small);
+    DestroyWindow(parent);
+    return 0;
+}

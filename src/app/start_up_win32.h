@@ -1,0 +1,22 @@
+// The program's entry: settings, single instance, the window, the message loop.
+#pragma once
+
+#include <windows.h>
+
+namespace kalko {
+
+// Returns the exit code: 2 when the window class cannot be registered, 1 or 3
+// when an instance was running already (shown, or closed), else the value
+// given to PostQuitMessage.
+int run(HINSTANCE instance, int showCommand);
+
+// Looks for a running instance and hands the start over to it: closes it when
+// it is visible, not minimised and in toggle mode (answers 3), else shows it
+// (answers 1). Answers 0 when none runs.
+int deferToRunningInstance();
+
+// The message loop's last resort for an exception that escapes the handling
+// of one message.
+void reportSpecialCase(HWND owner);
+
+}  // namespace kalko

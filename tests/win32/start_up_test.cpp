@@ -1,0 +1,156 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "app/main_window_win32.h"
+#include "app/settings_store.h"
+
+namespace kalko {
+namespace {
+
+constexpr const char* keyPath = "Software\\Tivra\\Kalko\\2.0";
+
+// The program itself, started beside the tests as a user would start it.
+class Program {
+public:
+    Program() {
+        char path[MAX_PATH];
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string program(path);
+        program.erase(program.find_last_of('\\'));
+        program.erase(program.find_last_of('\\') + 1);
+        program += "Kalko2.exe";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        std::string command = "\"" + program + "\"";
+        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                  &startup, &process_) != 0;
+        if (started_) CloseHandle(process_.hThread);
+    }
+    ~Program() {
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
+        CloseHandle(process_.hProcess);
+    }
+    bool started() const { return started_; }
+
+    // The exit code, or -1 when the program does not end in time.
+    int exitCode() {
+        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return static_cast<int>(code);
+    }
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION process_ = {};
+};
+
+// The running program's window, waited for.
+HWND programWindow() {
+    for (int i = 0; i < 200; ++i) {
+        HWND window = FindWindowA(mainWindowClass, nullptr);
+        if (window && IsWindowVisible(window)) return window;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+void putValue(const char* name, DWORD type, const void* data, DWORD size) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+std::string getValue(const char* name) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return "";
+    char data[256];
+    DWORD size = sizeof data;
+    std::string value;
+    if (RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) == ERROR_SUCCESS) {
+        value.assign(data, size);
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+std::string bytesOf(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Tivra");
+        ASSERT_EQ(FindWindowA(mainWindowClass, nullptr), nullptr) << "an instance is running already";
+    }
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Tivra"); }
+};
+
+TEST_F(StartUp, SettingsSurviveARunAndTheWindowRectangleIsKept) {
+    const DWORD flags = 0x30 | 0x80000000 | (1u << (setting::AddDeg - 1));  // with a bit that no id names
+    putValue("Flags", REG_DWORD, &flags, 4);
+    const std::int32_t rect[4] = {10, 20, 410, 320};
+    putValue("Window Rect", REG_BINARY, rect, sizeof rect);
+    LOGFONTA font = {};
+    font.lfHeight = -18;
+    std::strcpy(font.lfFaceName, "Tahoma");
+    putValue("Font", REG_BINARY, &font, sizeof font);
+
+    Program program;
+    ASSERT_TRUE(program.started());
+    HWND window = programWindow();
+    ASSERT_NE(window, nullptr);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, 10);
+    EXPECT_EQ(outer.top, 20);
+    EXPECT_EQ(outer.right, 410);
+    EXPECT_EQ(outer.bottom, 320);
+    EXPECT_EQ(getValue("Selected format"), "") << "nothing is written while the program runs";
+
+    SetWindowPos(window, nullptr, 30, 40, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    EXPECT_EQ(getValue("Flags"), bytesOf(&flags, 4));
+    const std::int32_t moved[4] = {30, 40, 330, 240};
+    EXPECT_EQ(getValue("Window Rect"), bytesOf(moved, sizeof moved));
+    EXPECT_EQ(getValue("Font"), bytesOf(&font, sizeof font));
+    EXPECT_EQ(getValue("Default File"), std::string(".\\WorkArea.rtf") + '\0');
+    const DWORD selected = 0;
+    EXPECT_EQ(getValue("Selected format"), bytesOf(&selected, 4));
+    EXPECT_EQ(getValue("Numeric formats").size(), 28u);
+}
+
+TEST_F(StartUp, ASecondStartShowsTheFirstOrInToggleModeClosesIt) {
+    Program first;
+    ASSERT_TRUE(first.started());
+    ASSERT_NE(programWindow(), nullptr);
+    Program second;
+    ASSERT_TRUE(second.started());
+    EXPECT_EQ(second.exitCode(), 1);
+    HWND window = FindWindowA(mainWindowClass, nullptr);
+    ASSERT_NE(window, nullptr) << "the first runs on";
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    const DWORD toggle = 0x30 | (1u << (setting::ToggleStartup - 1));
+    putValue("Flags", REG_DWORD, &toggle, 4);
+    Program toggled;
+    ASSERT_TRUE(toggled.started());
+    ASSERT_NE(programWindow(), nullptr);
+    Program again;
+    ASSERT_TRUE(again.started());
+    EXPECT_EQ(again.exitCode(), 3);
+    EXPECT_EQ(toggled.exitCode(), 0) << "the running one was closed";
+}
+
+}  // namespace
+}  // namespace kalko
