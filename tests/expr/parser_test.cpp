@@ -198,5 +198,37 @@ TEST(Parser, NestedPairsTakeLinearTime) {
     EXPECT_EQ(e.value.re, 1);
 }
 
+TEST(Parser, NamesWithPluralsAndPrefixes) {
+    const Expected cases[] = {
+        {"kilometers", 1000, 0},
+        {"nanometer", 1e-9L, 0},
+        {"kilomiles", 1609344, 0},
+        {"3 meters", 3, 0},
+        {"2 hours", 7200, 0},
+    };
+    for (const auto& c : cases) expectValue(c, 1e-17L);
+    const Failure failures[] = {
+        {"megafoo", UnknownName, 7},
+        {"kiloC", UnknownName, 5},
+        {"2pi", InvalidDigit, 2},
+        {"3m", InvalidDigit, 2},
+    };
+    for (const auto& c : failures) expectFailure(c);
+}
+
+TEST(Parser, APairsFirstHalfIsEvaluatedTwice) {
+    // The first half is read as a group, which fails at the separator, and
+    // then again as the pair: a random number is drawn twice.
+    evaluate("rndSeed(7)");
+    const long double first = evaluate("rnd").value.re;
+    const long double second = evaluate("rnd").value.re;
+    const long double third = evaluate("rnd").value.re;
+    evaluate("rndSeed(7)");
+    const Evaluation pair = evaluate("(rnd; 0)");
+    EXPECT_NE(pair.value.re, first);
+    EXPECT_EQ(pair.value.re, second);
+    EXPECT_EQ(evaluate("rnd").value.re, third);
+}
+
 }  // namespace
 }  // namespace kalko
