@@ -23,6 +23,35 @@ constexpr double lanczos[] = {
 };
 constexpr Extended twoPi = 6.283185307179586477L;
 
+void checkExpLimits(Extended x) {
+    if (x < expLowerLimit || x > expUpperLimit) raiseError(LimitExceeded);
+}
+
+// x^y for a whole y when the power is a 64-bit integer times a power of two
+// (10^20, 16^2, 8^-1): then it is computed exactly, or rounded once for a
+// negative y, where e^(y ln x) would be off in the last bits. False when it
+// does not apply.
+bool exactPower(Extended x, Extended y, Extended& power) {
+    if (y != std::trunc(y) || std::fabs(y) > 65536) return false;
+    int exponent = 0;
+    std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent), 64));
+    exponent -= 64;
+    while (odd % 2 == 0) {
+        odd /= 2;
+        ++exponent;
+    }
+    std::uint64_t result = 1;
+    std::uint64_t square = odd;
+    for (auto n = static_cast<std::uint64_t>(std::fabs(y)); n > 0; n /= 2) {
+        if (n % 2 == 1 && __builtin_mul_overflow(result, square, &result)) return false;
+        if (n > 1 && __builtin_mul_overflow(square, square, &square)) return false;
+    }
+    const std::int64_t scale = static_cast<std::int64_t>(exponent) * static_cast<std::int64_t>(y);
+    const Extended whole = static_cast<Extended>(result);
+    power = y < 0 ? std::ldexp(1 / whole, static_cast<int>(scale)) : std::ldexp(whole, static_cast<int>(scale));
+    return std::isnormal(power);
+}
+
 // Range-checked operand or result: "domain range" at position 0.
 Extended inRange(Extended x) {
     checkReal(x, Throw, -1);
@@ -60,7 +89,7 @@ Extended extSqrt(Extended x) {
 }
 
 Extended extExp(Extended x) {
-    if (x < expLowerLimit || x > expUpperLimit) raiseError(LimitExceeded);
+    checkExpLimits(x);
     return exponential(x);
 }
 
@@ -70,7 +99,13 @@ Extended extLn(Extended x) {
 }
 
 Extended extLog(Extended base, Extended x) { return extDiv(extLn(x), extLn(base)); }
-Extended extPow(Extended x, Extended y) { return extExp(extMul(y, extLn(x))); }
+Extended extPow(Extended x, Extended y) {
+    const Extended exponent = extMul(y, extLn(x));
+    checkExpLimits(exponent);
+    Extended power;
+    if (exactPower(x, y, power)) return power;
+    return exponential(exponent);
+}
 
 Extended extSin(Extended x) { return sine(inRange(x)); }
 Extended extCos(Extended x) { return cosine(inRange(x)); }

@@ -1,0 +1,50 @@
+// The number reader: recognises a number literal at a position of an
+// expression and turns it into an extended value. Every routine answers the
+// number of characters it consumed (0: its construct does not start there)
+// and, where it produces one, the value through an out parameter; errors are
+// raised as Except with their own positions.
+//
+// A base prefix ("16'") changes the base for the rest of its literal, so the
+// routines that may meet one take the base by reference.
+#pragma once
+
+#include <string_view>
+
+#include "expr/value.h"
+
+namespace kalko {
+
+// A whole literal (mixed number, fraction, or decimal with an exponent) in
+// `base` unless a prefix says otherwise.
+int readNumber(std::string_view text, int pos, int base, Extended& value);
+
+// "-" or "+"; with skipBlanks the blanks around the sign belong to it.
+// `sign` is -1 or +1 (+1 without a sign).
+int readSign(std::string_view text, int pos, bool skipBlanks, int& sign);
+
+// One or two decimal digits and the base mark; sets `base`.
+int readBasePrefix(std::string_view text, int pos, int& base);
+
+// One digit below the base; E or e in bases up to 14 is no digit.
+int readDigit(std::string_view text, int pos, int base, int& digit);
+
+// Digits with group marks between them; `digitCount` (when given) gets the
+// number of digits, group marks not counted.
+int readDigits(std::string_view text, int pos, int base, Extended& value, int* digitCount = nullptr);
+
+// An optional base prefix, then digits.
+int readPrefixedDigits(std::string_view text, int pos, int& base, Extended& value);
+
+// numerator/denominator.
+int readFraction(std::string_view text, int pos, int& base, Extended& value);
+
+// [sign] whole fraction, or [sign] fraction.
+int readMixed(std::string_view text, int pos, int base, Extended& value);
+
+// [sign] [prefix] digits [mark [digits]], or [sign] [prefix] mark digits.
+int readMantissa(std::string_view text, int pos, int& base, Extended& value);
+
+// A mantissa and an optional exponent ("@" always, "e" or "E" up to base 14).
+int readDecimal(std::string_view text, int pos, int base, Extended& value);
+
+}  // namespace kalko
