@@ -9,6 +9,7 @@
 #include "library/argument_checks.h"
 #include "library/arithmetic.h"
 #include "library/conversion.h"
+#include "library/integer_conversion.h"
 #include "library/integers.h"
 #include "numbers/extended.h"
 #include "numbers/number_reader.h"
@@ -47,8 +48,10 @@ private:
     int size() const { return static_cast<int>(text_.size()); }
     int token(MarkKind kind, int p) const { return matchToken(kind, text_, p, true); }
 
-    // Counts one level of recursion; every cycle of the grammar passes
-    // through parseSigned, so the bound holds for any shape of nesting.
+    // Counts one level of recursion. Every cycle of the grammar passes through
+    // parsePower (groups, pairs, lists, powers) or parseSigned (a function's
+    // argument without parentheses), and both count, so the bound holds for
+    // any shape of nesting.
     class Nesting {
     public:
         Nesting(Parser& parser, int p) : parser_(parser) {
@@ -168,6 +171,7 @@ private:
 
     // <power> = <signed> [("^" | "**") <power>]
     int parsePower(int p, Value& v) {
+        Nesting level(*this, p);
         const int n = parseSigned(p, v);
         if (n == 0) return 0;
         const int op = token(Power, p + n);

@@ -21,10 +21,12 @@ struct Evaluation {
 // Evaluates one expression, or raises Except with errorPosition set.
 Evaluation evaluate(std::string_view text);
 
-// Deepest nesting of groups, pairs, argument lists and powers. Each level
-// costs a handful of stack frames; 1000 levels stay far below the 1 MB main
-// thread stack of the Windows program. Deeper lines get "limit exceeded".
-constexpr int maxNestingDepth = 1000;
+// Deepest nesting the parser follows. A parenthesis counts two levels, a
+// power or a function argument without parentheses one. A parenthesis costs
+// about 1.3 KB of stack in the native build, so 500 levels (250 parentheses)
+// stay well inside the 1 MB main thread stack of the Windows program, with
+// room for the window procedures below. Deeper lines get "limit exceeded".
+constexpr int maxNestingDepth = 500;
 
 // Calls catalogue function `index` with the arguments of `list` (which stays
 // the caller's); argument count errors are reported at `position`.

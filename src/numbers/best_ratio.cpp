@@ -40,8 +40,9 @@ Ratio ratioAt(Extended f, Extended d) { return {extRound(d == 1 ? f : extMul(d, 
 // exact records.
 bool convergentAnswer(Extended f, u64 limit, Ratio& answer) {
     const Dyadic x = dyadicOf(f);
-    // Twice the rounding of d·f, in units of 2^-s; none at all when M ends
-    // in 20 zero bits, since then every d·f below 2^20 is exact.
+    // The margin 2^-43, in units of 2^-s: twice what two roundings of 2^-45
+    // can move a pair of errors. None at all when M ends in 20 zero bits,
+    // since then every d·f below 2^20 is exact.
     const u64 blur = (x.mantissa & 0xFFFFF) == 0 ? 0 : u64{1} << (x.shift - 43);
 
     // 2^s divided by M: the first partial quotient and remainder.

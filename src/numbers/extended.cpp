@@ -52,12 +52,6 @@ bool exactPower(Extended x, Extended y, Extended& power) {
     return std::isnormal(power);
 }
 
-// Range-checked operand or result: "domain range" at position 0.
-Extended inRange(Extended x) {
-    checkReal(x, Throw, -1);
-    return x;
-}
-
 }  // namespace
 
 // Constant-initialised, so the checks work before initExtendedLimits runs.
@@ -65,14 +59,10 @@ constinit ExtendedLimits extLimits = typeLimits;
 
 void initExtendedLimits() { extLimits = typeLimits; }
 
-Extended extAdd(Extended a, Extended b) { return inRange(a + b); }
-Extended extSub(Extended a, Extended b) { return inRange(a - b); }
-Extended extMul(Extended a, Extended b) { return inRange(a * b); }
-
 Extended extDiv(Extended a, Extended b) {
     if (b == 0) raiseError(DivisionByZero);
     const Extended q = a / b;
-    if (!checkReal(q, NoRequirement, -1)) raiseError(DomainRange);
+    if (q > extLimits.maxFinite || q < extLimits.minFinite) raiseError(DomainRange);
     return q;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "expr/errors.h"
 #include "expr/value.h"
 #include "numbers/requirement.h"
 
@@ -25,9 +26,17 @@ void initExtendedLimits();
 constexpr Extended expLowerLimit = -11358.65226L;
 constexpr Extended expUpperLimit = 11356.5234L;
 
-Extended extAdd(Extended a, Extended b);
-Extended extSub(Extended a, Extended b);
-Extended extMul(Extended a, Extended b);
+// A range-checked operand or result: checkReal(x, Throw, -1) spelled out
+// inline, since every digit read and written passes here, and a call costs
+// the x87 a store and reload of each extended argument.
+inline Extended inRange(Extended x) {
+    if (x > extLimits.maxFinite || x < extLimits.minFinite) raiseError(DomainRange, 0);
+    return x;
+}
+
+inline Extended extAdd(Extended a, Extended b) { return inRange(a + b); }
+inline Extended extSub(Extended a, Extended b) { return inRange(a - b); }
+inline Extended extMul(Extended a, Extended b) { return inRange(a * b); }
 Extended extDiv(Extended a, Extended b);
 Extended extInv(Extended x);
 Extended extNeg(Extended x);

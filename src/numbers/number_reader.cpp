@@ -83,7 +83,8 @@ int readDigits(std::string_view text, int pos, int base, Extended& value, int* d
     int count = 1;
     errorPosition = pos + n;
     for (;;) {
-        if (matchToken(GroupMark, text, pos + n, true) > 0) {
+        const char c = charAt(text, pos + n);
+        if ((isBlank(c) || c == markChar(GroupMark)) && matchToken(GroupMark, text, pos + n, true) > 0) {
             ++n;  // exactly one character: a blank before the mark is no digit either
             if (readDigit(text, pos + n, base, digit) == 0) raiseError(MisplacedGroupMark, pos + n);
         } else if (readDigit(text, pos + n, base, digit) == 0) {
@@ -147,6 +148,9 @@ int readMixed(std::string_view text, int pos, int base, Extended& value) {
     Extended whole = 0;
     const int w = readPrefixedDigits(text, p, wholeBase, whole);
     const bool mixed = w > 0 && charAt(text, p + w) == ' ' && !isBlank(charAt(text, p + w + 1));
+    // Without the blank the fraction would start with the same digits: no
+    // "/" after them, no fraction.
+    if (!mixed && charAt(text, p + w) != '/') return 0;
     const int start = mixed ? p + w + 1 : p;
     int fractionBase = mixed ? wholeBase : base;
     Extended fraction = 0;

@@ -6,6 +6,7 @@
 #include "expr/scanner.h"
 #include "numbers/best_ratio.h"
 #include "numbers/extended.h"
+#include "numbers/power_scale.h"
 
 namespace kalko {
 
@@ -44,14 +45,6 @@ Extended truncate(Extended x, NumberFormat format) {
     case Truncation::Whole: return extWhole(x);
     }
     raiseError(InternalFault);
-}
-
-// x × B^y; a power past the exponential's range is applied in two halves,
-// so that the mantissa of a subnormal value can still be formed.
-Extended scaleByPower(Extended x, Extended base, Extended y) {
-    if (std::fabs(y) * extLn(base) <= expUpperLimit) return extMul(x, extPow(base, y));
-    const Extended half = extWhole(extDiv(y, 2));
-    return extMul(extMul(x, extPow(base, half)), extPow(base, extSub(y, half)));
 }
 
 }  // namespace
@@ -184,7 +177,7 @@ std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base)
     Extended m = 0;
     if (x > 0) {
         e = extWhole(extLog(b, x));
-        m = scaleByPower(x, b, extNeg(e));
+        m = scaleByPower(x, base, -static_cast<std::int32_t>(e));
         if (m < 1) {
             e = extSub(e, 1);
             m = extMul(m, b);

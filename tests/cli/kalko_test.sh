@@ -35,11 +35,11 @@ filter() {
   fi
 }
 
-check "results, one per line" 0 $'14\n11 - 2i\n16\'FF' "" -- '2+3*4' '(3; 4) * (1; -2)' "'16 255"
+check "results, one per line" 0 $'14\n(11; -2)\n16\'FF' "" -- '2+3*4' '(3; 4) * (1; -2)' "'16 255"
 check "old result ignored" 0 "5" "" -- '2+3 = 4'
 check "no expression" 0 "" "" -- '= 3'
 check "error line" 1 "" "2+: error at 2: invalid format" -- '2+'
-check "error among successes" 1 $'1\n3' "1/0: error at 2: division by zero" -- '1' '1/0' '3'
+check "error among successes" 1 $'1\n3' "1 / 0: error at 4: division by zero" -- '1' '1 / 0' '3'
 check "expression after --" 0 "-2" "" -- -- '-5+3'
 check "negative number without --" 0 "-2" "" -- '-5+3'
 check "unknown option" 2 "" $'kalko: unknown option \'--frobnicate\'\nTry \'kalko --help\' for more information.' -- --frobnicate 1
@@ -56,8 +56,12 @@ printf '2+3\n\n   \n5\n1/0\nx=1\n2+3 = 4\n' >"$work/sheet"
 filter "sheet recalculated" "$work/sheet" 0 $'2+3 = 5\n\n\n5\n1/0 = Error (division by zero)\n\n2+3 = 5'
 printf '1+1' >"$work/unterminated"
 filter "last line without a break" "$work/unterminated" 0 "1+1 = 2"
-printf '1\0002\n\377\376+1\n' >"$work/bytes"
-filter "any bytes" "$work/bytes" 0 "$("$kalko" <"$work/bytes")"
+# Bytes of every kind, NUL and invalid UTF-8 among them, are lines like others.
+printf '1\0002\n\377\376+1\n3\n' >"$work/bytes"
+"$kalko" <"$work/bytes" >"$work/out" 2>/dev/null
+if [ $? -ne 0 ] || [ "$(wc -l <"$work/out")" -ne 3 ] || [ "$(tail -n 1 "$work/out")" != "3" ]; then
+  echo "FAIL any bytes"; failures=$((failures + 1))
+fi
 head -c 200000 /dev/zero | tr '\0' '(' >"$work/long"
 filter "a very long line" "$work/long" 0 "$(head -c 200000 "$work/long") = Error (limit exceeded)"
 

@@ -17,7 +17,9 @@ struct Expected {
     long double im;
 };
 
-void expectValue(const Expected& c, long double tolerance = 0) {
+// Literals with exponents and the roots go through e^(y ln x), so results
+// are compared relatively, to a few units in the last place.
+void expectValue(const Expected& c, long double tolerance = 2e-18L) {
     SCOPED_TRACE(c.text);
     Evaluation e;
     try {
@@ -25,15 +27,13 @@ void expectValue(const Expected& c, long double tolerance = 0) {
     } catch (const Except& x) {
         FAIL() << "raised " << errorMessage(x.code) << " at " << errorPosition;
     }
-    if (tolerance == 0) {
-        EXPECT_EQ(e.value.re, c.re);
-        EXPECT_EQ(e.value.im, c.im);
-    } else {
-        EXPECT_NEAR(static_cast<double>(e.value.re), static_cast<double>(c.re),
-                    static_cast<double>(tolerance));
-        EXPECT_NEAR(static_cast<double>(e.value.im), static_cast<double>(c.im),
-                    static_cast<double>(tolerance));
-    }
+    auto near = [tolerance](long double got, long double want) {
+        const long double scale = std::fabs(want) > 1 ? std::fabs(want) : 1;
+        return std::fabs(got - want) <= tolerance * scale;
+    };
+    EXPECT_TRUE(near(e.value.re, c.re)) << static_cast<double>(e.value.re) << " "
+                                        << static_cast<double>(e.value.re - c.re);
+    EXPECT_TRUE(near(e.value.im, c.im)) << static_cast<double>(e.value.im);
     EXPECT_EQ(e.outputBase, 10u);
 }
 
@@ -80,9 +80,10 @@ TEST(Parser, NamesUnitsAndConversions) {
         {"m(2)", 2, 0},
         {"kilometer", 1000, 0},
     };
-    for (const auto& c : cases) expectValue(c, 1e-15L);
-    expectValue({"5 m -> ft", 5 / 0.3048L, 0}, 1e-15L);
-    expectValue({"1 + 2 m -> ft", 1 + 2 / 0.3048L, 0}, 1e-15L);
+    // The temperature offsets are double-precision numbers, widened.
+    for (const auto& c : cases) expectValue(c, 1e-14L);
+    expectValue({"5 m -> ft", 5 / 0.3048L, 0});
+    expectValue({"1 + 2 m -> ft", 1 + 2 / 0.3048L, 0});
     const Evaluation twice = evaluate("5 ft -> m -> ft");
     const Evaluation once = evaluate("5 ft -> ft");
     EXPECT_EQ(twice.value.re, once.value.re);
@@ -122,7 +123,9 @@ TEST(Parser, ErrorsAndTheirPositions) {
         {"1 + ->", InvalidFormat, 4},
         {"xyz", UnknownName, 3},
         {"2 xyz", UnknownName, 5},
-        {"1/0", DivisionByZero, 2},
+        {"1/0", DivisionByZero, 3},  // a fraction literal
+        {"1 / 0", DivisionByZero, 4},
+        {"2*3/(0; 0)", DivisionByZero, 4},
         {"2*", InvalidFormat, 2},
         {"2^", InvalidFormat, 2},
         {"max(1;", Incomplete, 6},

@@ -60,7 +60,7 @@ TEST(ExtendedPrimitives, ArithmeticGuards) {
     const Case cases[] = {
         value("1 + 2", [] { return extAdd(1, 2); }, 3),
         error("1e4932 + 1e4932", [] { return extAdd(1e4932L, 1e4932L); }, DomainRange, 0),
-        value("max + max - max is refused, not NaN", [] { return extSub(maxFinite, -0.0L); }, maxFinite),
+        value("max - -0 stays finite", [] { return extSub(maxFinite, -0.0L); }, maxFinite),
         error("-1e4932 - 1e4932", [] { return extSub(-1e4932L, 1e4932L); }, DomainRange, 0),
         value("NaN flows through a sum", [] { return extAdd(nan, 1); }, nan),
         error("1e2466 * 1e2467", [] { return extMul(1e2466L, 1e2467L); }, DomainRange, 0),

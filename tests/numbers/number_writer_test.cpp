@@ -112,6 +112,19 @@ TEST_F(NumberWriter, ScientificMantissaRoundsIntoItsWholeDigit) {
     });
 }
 
+// The mantissa of the ends of the range keeps all its digits.
+TEST_F(NumberWriter, ScientificDigitsAtTheEndsOfTheRange) {
+    const NumberFormat twenty = preset(FormatType::Scientific, {{FormatField::significantDigits, 20},
+                                                                {FormatField::zeroOut, 0}});
+    check({
+        {std::numeric_limits<Extended>::max(), twenty, 10, "1.189731495357231765e+4932"},
+        {std::numeric_limits<Extended>::min(), twenty, 10, "3.3621031431120935063e-4932"},
+        {std::numeric_limits<Extended>::max(), twenty, 16, "F.FFFFFFFFFFFFFFF@+FFF"},
+        {1e4000L, twenty, 10, "1e+4000"},
+        {1e-4000L, twenty, 10, "1e-4000"},
+    });
+}
+
 TEST_F(NumberWriter, ScientificWritesValuesBelowTheNormalRange) {
     const NumberFormat scientific = preset(FormatType::Scientific, {{FormatField::zeroOut, 0}});
     check({
