@@ -55,15 +55,17 @@ Extended someValue(FuzzedDataProvider& data) {
     }
 }
 
-// Half a unit of the 20th significant digit, and the powers of the base
-// that writer and reader both take from e^(y ln B): the error of y ln B
-// grows with |y ln B|, which is about |ln x|; allow 4 ulps per unit of it
-// and 16 ulps besides.
+// Half a unit of the 20th significant digit, plus what the two conversions
+// lose: 20 digits accumulated by multiply-then-add, and the powers of the
+// base, which writer and reader both take from e^(y ln B), where the rounding
+// of y ln B grows with |y ln B|, about |ln x|. Measured over millions of
+// values in every base: at most about 21 ulps plus 0.95 ulp per unit of
+// |ln x|; allowed: 32 ulps plus 2 per unit.
 Extended readBackTolerance(Extended x, std::uint32_t base) {
     if (x == 0) return 0;
     const Extended ulp = std::ldexp(1.0L, -63);
     return std::fabs(x) * (0.5L * std::pow(static_cast<Extended>(base), -19.0L) +
-                           (16 + 4 * std::fabs(std::log(std::fabs(x)))) * ulp) +
+                           (32 + 2 * std::fabs(std::log(std::fabs(x)))) * ulp) +
            16 * std::numeric_limits<Extended>::denorm_min();
 }
 
