@@ -2,7 +2,7 @@
 // random bytes, in a random base 2 to 36 and with either decimal mark.
 // Checks that it never consumes beyond the text, that what it reads is a
 // finite number, and that it fails only with the reader's codes, positioned
-// within the text.
+// within the text (a range-checked primitive places "domain range" at 0).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
