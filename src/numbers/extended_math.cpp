@@ -1,5 +1,6 @@
 #include "numbers/extended_math.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kalko {
@@ -91,7 +92,8 @@ Extended remainderByTwoPi(Extended x) {
 Extended reduceAngle(Extended x, int& quadrant) {
     const Extended r = remainderByTwoPi(x);
     const Extended k = roundToWhole(r * twoOverPi);
-    quadrant = static_cast<int>(k) & 3;
+    // A NaN has no quadrant, and no whole number to convert; it stays NaN.
+    quadrant = std::isnan(k) ? 0 : static_cast<int>(k) & 3;
     if (k == 0) return r;  // keeps the sign of a zero
     return ((r - k * halfPi1) - k * halfPi2) - k * halfPi3;
 }

@@ -133,6 +133,8 @@ TEST(ExtendedPrimitives, TrigonometricAndHyperbolic) {
         value("sin 100", [] { return extSin(100); }, -0.506365641109758793656557610459785432L, 1e-17L),
         error("sin of an infinity", [] { return extSin(HUGE_VALL); }, DomainRange, 0),
         error("cos of an infinity", [] { return extCos(-HUGE_VALL); }, DomainRange, 0),
+        value("sin NaN", [] { return extSin(nan); }, nan),
+        value("cos NaN", [] { return extCos(nan); }, nan),
         value("sinh 1e-10", [] { return extSinh(1e-10L); }, 1e-10L, 1e-19L),
         value("sinh -1", [] { return extSinh(-1); }, -1.17520119364380145688238185059560082L, 1e-18L),
         value("cosh 2", [] { return extCosh(2); }, 3.76219569108363145956221347777499025L, 1e-18L),
