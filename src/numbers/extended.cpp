@@ -32,6 +32,8 @@ void checkExpLimits(Extended x) {
 // negative y, where e^(y ln x) would be off in the last bits. False when it
 // does not apply.
 bool exactPower(Extended x, Extended y, Extended& power) {
+    // A NaN base passes the logarithm's guard; it has no digits to raise.
+    if (!(x > 0) || !std::isfinite(x)) return false;
     if (y != std::trunc(y) || std::fabs(y) > 65536) return false;
     int exponent = 0;
     std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent), 64));

@@ -115,6 +115,7 @@ TEST(ExtendedPrimitives, ExponentialLogarithmAndPower) {
         value("10^-4932", [] { return extPow(10, -4932); }, 1e-4932L, 1e-15L),
         error("10^4933", [] { return extPow(10, 4933); }, LimitExceeded, stored),
         error("0^2", [] { return extPow(0, 2); }, CannotBeZero, 0),
+        value("NaN^2", [] { return extPow(nan, 2); }, nan),
         error("(-8)^(1/3)", [] { return extPow(-8, 1 / 3.0L); }, NegativeNotAllowed, 0),
     };
     for (const Case& c : cases) run(c);
