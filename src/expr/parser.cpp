@@ -55,7 +55,8 @@ private:
     class Nesting {
     public:
         Nesting(Parser& parser, int p) : parser_(parser) {
-            if (++parser_.depth_ > maxNestingDepth) raiseError(LimitExceeded, p);
+            if (parser_.depth_ >= maxNestingDepth) raiseError(LimitExceeded, p);
+            ++parser_.depth_;
         }
         ~Nesting() { --parser_.depth_; }
         Nesting(const Nesting&) = delete;
