@@ -81,7 +81,11 @@ int interactive(const Options& options) {
     const char* prompt = "> ";
     const int promptLength = 2;
     std::string line;
-    while (readInputLine(prompt, line)) {
+    for (;;) {
+        if (!readInputLine(prompt, line)) {
+            std::fputs("\n", stdout);  // Ctrl-D: leave the shell's prompt on a line of its own
+            break;
+        }
         if (line == "exit") break;
         if (line.find_first_not_of(" \t") != std::string::npos) rememberLine(line);
         const LineAnswer answer = answerLine(line, options.format);
