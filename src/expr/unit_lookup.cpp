@@ -47,7 +47,9 @@ UnitName resolveUnit(std::string_view text, int p) {
     const std::string_view name = text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n));
     if (const auto value = lookupUnitName(name)) return {n, true, *value, 1};
 
-    for (std::size_t k = 3; k <= 7; ++k) {
+    // A prefix longer than the name cannot be a prefix of it: those searches
+    // could only miss, so they are not made.
+    for (std::size_t k = 3; k <= 7 && k <= static_cast<std::size_t>(n); ++k) {
         const auto i = searchTable(name, unitTable(), k);
         if (!i || !isPrefix(unitTable()[*i])) continue;
         const Extended factor = unitTable()[*i].value;
