@@ -3,6 +3,9 @@
 // which the writer may refuse.
 #pragma once
 
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +60,14 @@ inline bool formatMayRefuse(NumberFormat format) {
     const bool scientific = type == FormatType::Automatic || type == FormatType::Scientific;
     if (scientific && format.get(FormatField::significantDigits) == 0) return true;
     return type == FormatType::Integer && format.get(FormatField::truncation) > 4;
+}
+
+// A format word from the input: mostly one of the seven types, sometimes a
+// stored word's stray type.
+inline NumberFormat consumeFormat(FuzzedDataProvider& data) {
+    NumberFormat format(data.ConsumeIntegral<std::uint32_t>());
+    if (data.ConsumeBool()) format.set(FormatField::type, format.get(FormatField::type) % formatTypeCount);
+    return format;
 }
 
 }  // namespace kalko::fuzz

@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
     const bool commaDecimal = data.ConsumeBool();
-    NumberFormat format(data.ConsumeIntegral<std::uint32_t>());
-    if (data.ConsumeBool()) format.set(FormatField::type, format.get(FormatField::type) % formatTypeCount);
+    const NumberFormat format = fuzz::consumeFormat(data);
     const std::string line = data.ConsumeRemainingBytesAsString();
 
     swapDecimalMarks(commaDecimal, false);

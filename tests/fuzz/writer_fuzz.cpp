@@ -114,9 +114,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
     const bool commaDecimal = data.ConsumeBool();
-    NumberFormat format(data.ConsumeIntegral<std::uint32_t>());
-    // Mostly one of the seven types, sometimes a stored word's stray type.
-    if (data.ConsumeBool()) format.set(FormatField::type, format.get(FormatField::type) % formatTypeCount);
+    const NumberFormat format = fuzz::consumeFormat(data);
     const auto base = data.ConsumeIntegralInRange<std::uint32_t>(2, 36);
     Value value(someValue(data), 0);
     if (data.ConsumeBool()) value.im = someValue(data);
