@@ -1,9 +1,11 @@
 #include "cli/options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "expr/scanner.h"
+#include "library/integer_conversion.h"
 #include "library/random.h"
 #include "numbers/output_formats.h"
 
@@ -26,21 +28,30 @@ bool readFormatName(const char* name, NumberFormat& format) {
     return false;
 }
 
-bool readHexWord(const char* text, std::uint32_t& word) {
-    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
-    if (*text == '\0' || std::strlen(text) > 8) return false;
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(text, &end, 16);
-    if (*end != '\0') return false;
-    word = static_cast<std::uint32_t>(value);
+// Digits only: strtoul and strtoull would also take blanks and a sign.
+bool allDigits(const char* text, bool hexadecimal) {
+    if (*text == '\0') return false;
+    for (const char* c = text; *c; ++c) {
+        const bool digit = (*c >= '0' && *c <= '9') ||
+                           (hexadecimal && ((*c >= 'a' && *c <= 'f') || (*c >= 'A' && *c <= 'F')));
+        if (!digit) return false;
+    }
     return true;
 }
 
-bool readSeed(const char* text) {
-    if (*text == '\0' || std::strlen(text) > 20) return false;
-    for (const char* c = text; *c; ++c) {
-        if (*c < '0' || *c > '9') return false;
-    }
+bool readHexWord(const char* text, std::uint32_t& word) {
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
+    if (!allDigits(text, true) || std::strlen(text) > 8) return false;
+    word = static_cast<std::uint32_t>(std::strtoul(text, nullptr, 16));
+    return true;
+}
+
+bool readSeed(const char* text, std::uint64_t& seed) {
+    if (!allDigits(text, false)) return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, nullptr, 10);
+    if (errno == ERANGE) return false;
+    seed = value;
     return true;
 }
 
@@ -100,12 +111,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
             wordGiven = true;
         } else if (name == "--seed") {
             if (!value(v)) return false;
-            if (!readSeed(v)) {
+            if (!readSeed(v, options.seed)) {
                 problem = std::string("--seed needs a whole number from 0 to 18446744073709551615, not '") + v + "'";
                 return false;
             }
             options.seeded = true;
-            options.seed = v;
         } else {
             problem = "unknown option '" + name + "'";
             return false;
@@ -117,10 +127,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
 
 void applyOptions(const Options& options) {
     if (options.comma) swapDecimalMarks(true, false);
-    if (options.seeded) {
-        Value n(std::strtold(options.seed.c_str(), nullptr), 0);
-        rndSeed(n);
-    }
+    if (options.seeded) rndSeed(fromUnsigned64(options.seed));
 }
 
 const char* usageText() {

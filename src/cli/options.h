@@ -1,6 +1,7 @@
 // The command line of kalko.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ struct Options {
     NumberFormat format;  // the word every result is written with
     bool comma = false;
     bool seeded = false;
-    std::string seed;
+    std::uint64_t seed = 0;
     bool help = false;
     bool version = false;
     std::vector<std::string> expressions;

@@ -47,7 +47,15 @@ check "missing value" 2 "" $'kalko: option \'--format\' needs a value\nTry \'kal
 check "format by name" 0 "1.23456789e+3" "" -- --format scientific --word 13050040 '1234.56789'
 check "integer format" 0 "1234,5679" "" -- --format integer '12345678.5'
 check "raw word" 0 "3.14" "" -- --word 0x23100000 'pi'
-check "bad word" 2 "" $'kalko: --word needs a hexadecimal 32-bit word, not \'xyz\'\nTry \'kalko --help\' for more information.' -- --word xyz 1
+# A sign, a blank or a digit too many is no hexadecimal word; a seed beyond
+# 64 bits or with anything but digits is no seed.
+for bad in xyz -1 +1 ' 1' 0x 123456789; do
+  check "bad word '$bad'" 2 "" "kalko: --word needs a hexadecimal 32-bit word, not '$bad'"$'\nTry \'kalko --help\' for more information.' -- --word "$bad" 1
+done
+for bad in 99999999999999999999 18446744073709551616 -1 1.5 '' ' 7' 1e3; do
+  check "bad seed '$bad'" 2 "" "kalko: --seed needs a whole number from 0 to 18446744073709551615, not '$bad'"$'\nTry \'kalko --help\' for more information.' -- --seed "$bad" 1
+done
+check "largest seed" 0 "$("${kalko[@]}" --seed 18446744073709551615 'rnd')" "" -- --seed 18446744073709551615 'rnd'
 check "decimal comma" 0 "1.234,5" "" -- --comma '1234,5'
 check "seeded random repeats" 0 "$("${kalko[@]}" --seed 42 'rnd')" "" -- --seed 42 'rnd'
 check "version" 0 "kalko 2.0.0" "" -- --version
