@@ -125,8 +125,10 @@ void SettingsStore::writeBinary(int id, const void* data, std::size_t size) {
         return;
     }
     std::uint8_t* block = fixedBlock(id);
-    if (!block || !data) return;
-    std::memcpy(block, data, readBinary(id).size());
+    // The rule of a stored value: a larger one does not fit and changes
+    // nothing, a smaller one overwrites only its first bytes.
+    if (!block || !data || size > readBinary(id).size()) return;
+    std::memcpy(block, data, size);
 }
 
 void SettingsStore::resetDefaults() {

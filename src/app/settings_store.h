@@ -82,8 +82,9 @@ public:
     // The in-memory block, read in place: 16, 28 or 60 bytes, or the current
     // length of "Selected Panels".
     std::span<const std::uint8_t> readBinary(int id) const;
-    // Copies the whole fixed block from data (size is not consulted there), or
-    // replaces "Selected Panels" with size bytes (none when data is null).
+    // Copies size bytes from data into the front of a fixed block (a size
+    // beyond the block changes nothing), or replaces "Selected Panels" with
+    // size bytes (none when data is null).
     void writeBinary(int id, const void* data, std::size_t size);
 
     // The seven output format words of "Numeric formats"; the output format

@@ -83,7 +83,7 @@ void changeEverything(SettingsStore& store) {
     store.writeString(setting::DefaultFile, "C:\\Sheets\\week.txt");
     store.writeString(setting::ButtonPanels, "Units.L.Length\nKeypads.Editing");
     const std::int32_t rect[4] = {-8, 20, 1200, 900};
-    store.writeBinary(setting::WindowRect, rect, 0);
+    store.writeBinary(setting::WindowRect, rect, sizeof rect);
     store.writeBinary(setting::SelectedPanels, "\x01\x00\xFF", 3);
     std::uint8_t formats[28] = {};
     formats[0] = 0x77;
@@ -167,6 +167,35 @@ TEST(SettingsStore, ButtonPanelsStartingWithABlankOrControlAreEmpty) {
     SettingsStore store;
     store.writeString(setting::DefaultFile, " spaced.txt");
     EXPECT_EQ(store.readString(setting::DefaultFile), " spaced.txt");
+}
+
+// As with a stored value: a smaller block overwrites the first bytes, a
+// larger one does not fit. Bytes past the given size are never read.
+TEST(SettingsStore, FixedBlocksTakeOnlyTheGivenSize) {
+    const std::string defaultRect("\0\0\0\0\0\0\0\0\x90\x01\0\0\x2C\x01\0\0", 16);
+    const std::string ones(64, '\x11');
+    const struct {
+        int id;
+        std::size_t size;
+        std::string expected;
+    } cases[] = {
+        {setting::WindowRect, 4, std::string(4, '\x11') + defaultRect.substr(4)},
+        {setting::WindowRect, 0, defaultRect},
+        {setting::WindowRect, 16, std::string(16, '\x11')},
+        {setting::WindowRect, 17, defaultRect},
+        {setting::Font, 1, "\x11" + std::string(59, '\0')},
+        {setting::Font, 61, std::string(60, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.size));
+        SettingsStore store;
+        store.writeBinary(c.id, ones.data(), c.size);
+        EXPECT_EQ(bytesOf(store.readBinary(c.id)), c.expected);
+    }
+    SettingsStore store;
+    store.writeBinary(setting::NumericFormats, ones.data(), 8);
+    EXPECT_EQ(formatWord(store, 1), 0x11111111u);
+    EXPECT_EQ(formatWord(store, 2), presets[2]);
 }
 
 TEST(SettingsStore, SelectedPanelsAreReplacedWhole) {
