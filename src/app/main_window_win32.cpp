@@ -12,10 +12,6 @@ namespace {
 
 constexpr DWORD baseStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-const LOGFONTA* fontSetting(const SettingsStore& settings) {
-    return reinterpret_cast<const LOGFONTA*>(settings.readBinary(setting::Font).data());
-}
-
 }  // namespace
 
 DWORD mainWindowStyle(const SettingsStore& settings, int showCommand) {
@@ -81,7 +77,8 @@ LRESULT MainWindow::onCreate() {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
     workArea_ = createWorkArea(window_, instance, settings_);
     if (!workArea_) return -1;
-    applyFont(workArea_->window, fontSetting(settings_));
+    const LOGFONTA font = storedFont(settings_);
+    applyFont(workArea_->window, &font);
     layoutMainWindow();
     return 0;
 }

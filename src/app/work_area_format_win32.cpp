@@ -7,9 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "app/settings_store.h"
+
 namespace kalko {
 
 static_assert(sizeof(CHARFORMATA) == 60);
+static_assert(sizeof(LOGFONTA) == fontRecordSize);
 
 namespace {
 
@@ -85,6 +88,13 @@ void setSelectionFormat(HWND workArea, TextAttributes attributes) {
 }
 
 }  // namespace
+
+LOGFONTA storedFont(const SettingsStore& settings) {
+    LOGFONTA font = {};
+    const std::span<const std::uint8_t> block = settings.readBinary(setting::Font);
+    if (block.size() == sizeof font) std::memcpy(&font, block.data(), sizeof font);
+    return font;
+}
 
 void applyFont(HWND workArea, const LOGFONTA* font) {
     if (!font || font->lfHeight == 0) return;

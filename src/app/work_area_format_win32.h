@@ -9,6 +9,12 @@
 
 namespace kalko {
 
+class SettingsStore;
+
+// The record of the setting "Font", copied out of its block; all zero (no
+// font chosen) when the block is not exactly one record.
+LOGFONTA storedFont(const SettingsStore& settings);
+
 // Gives all text the font of the record (the setting "Font"). A missing
 // record or one of height 0 (no font chosen) changes nothing.
 void applyFont(HWND workArea, const LOGFONTA* font);

@@ -31,10 +31,6 @@ bool isAsciiAlphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-const LOGFONTA* fontSetting(const SettingsStore& settings) {
-    return reinterpret_cast<const LOGFONTA*>(settings.readBinary(setting::Font).data());
-}
-
 NumberFormat resultFormat(const SettingsStore& settings) {
     return selectedWord(settings.formatTable(), static_cast<std::uint32_t>(settings.readInt(setting::SelectedFormat)));
 }
@@ -82,7 +78,8 @@ int writeAt(HWND window, int position, std::string_view text, TextAttributes att
 
 void refreshFont(const WorkArea& workArea) {
     const CHARRANGE kept = selection(workArea.window);
-    applyFont(workArea.window, fontSetting(*workArea.settings));
+    const LOGFONTA font = storedFont(*workArea.settings);
+    applyFont(workArea.window, &font);
     select(workArea.window, kept.cpMin, kept.cpMax);
 }
 

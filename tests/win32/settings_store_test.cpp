@@ -8,6 +8,7 @@
 
 #include "app/registry_storage_win32.h"
 #include "app/settings_store.h"
+#include "app/work_area_format_win32.h"
 
 namespace kalko {
 namespace {
@@ -148,6 +149,10 @@ TEST_F(RegistrySettings, SavedValuesHaveTheirTypesAndSizesAndComeBack) {
     EXPECT_TRUE(EqualRect(&rect, &readRect));
     for (int id : {setting::SelectedPanels, setting::NumericFormats, setting::Font})
         EXPECT_EQ(bytesOf(again.readBinary(id)), bytesOf(store.readBinary(id))) << id;
+    const LOGFONTA readFont = storedFont(again);
+    EXPECT_EQ(readFont.lfHeight, -16);
+    EXPECT_TRUE(readFont.lfItalic);
+    EXPECT_STREQ(readFont.lfFaceName, "Courier New");
 }
 
 TEST_F(RegistrySettings, AButtonPanelsTextOf261CharactersIsNotWritten) {
@@ -212,8 +217,7 @@ TEST_F(RegistrySettings, ValuesOfAnotherTypeOrSize) {
     RECT rect = windowRect(store);
     EXPECT_EQ(rect.right, 400);
     EXPECT_EQ(rect.bottom, 300);
-    LOGFONTA font;
-    std::memcpy(&font, store.readBinary(setting::Font).data(), sizeof font);
+    const LOGFONTA font = storedFont(store);
     EXPECT_EQ(font.lfHeight, -16);
     EXPECT_EQ(font.lfWidth, 0);
     EXPECT_EQ(store.readInt(setting::ButtonSize), 0x3831);
