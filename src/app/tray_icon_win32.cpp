@@ -14,6 +14,7 @@ namespace {
 // The first form of the record, which every shell understands.
 constexpr DWORD notifyIconDataSize = 88;
 constexpr WORD trayIconResource = 102;
+constexpr UINT trayCallbackMessage = WM_USER + 262;
 constexpr const char* terminateCaption = "&Terminate\tAlt+T";
 
 }  // namespace
@@ -24,7 +25,7 @@ bool setTrayIcon(HWND window, HMENU commandMenu, bool show) {
     data.hWnd = window;
     data.uID = trayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = MSG_TRAY_NOTIFY;
+    data.uCallbackMessage = trayCallbackMessage;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     data.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(trayIconResource));
     std::strcpy(data.szTip, shortcutDescription);

@@ -9,11 +9,8 @@ namespace kalko {
 
 class SettingsStore;
 
-// The icon's callback message to the main window: wParam the icon id, lParam
-// the mouse message.
-constexpr UINT MSG_TRAY_NOTIFY = WM_USER + 262;
-
-// Adds (show) or removes the main window's icon. Only when the shell agrees
+// Adds (show) or removes the main window's icon, whose mouse messages reach
+// the window as WM_USER + 262 (wParam the icon id, lParam the message). Only when the shell agrees
 // does the command menu change: adding appends "&Terminate\tAlt+T", removing
 // takes it out again. Answers whether the shell agreed.
 bool setTrayIcon(HWND window, HMENU commandMenu, bool show);
