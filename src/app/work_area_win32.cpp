@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/settings_store.h"
+#include "app/special_case_win32.h"
 #include "app/system_library_win32.h"
 #include "app/text_attributes.h"
 #include "app/work_area_format_win32.h"
@@ -83,7 +84,7 @@ void refreshFont(const WorkArea& workArea) {
     select(workArea.window, kept.cpMin, kept.cpMax);
 }
 
-LRESULT CALLBACK keyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT handleKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WorkArea* workArea = workAreaOf(window);
     if (workArea) {
         switch (message) {
@@ -131,6 +132,10 @@ LRESULT CALLBACK keyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
     }
     return CallWindowProcA(richEditProcedure, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK keyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return guardMessage(window, [&] { return handleKey(window, message, wParam, lParam); });
 }
 
 bool registerWorkAreaClass(HINSTANCE instance) {
