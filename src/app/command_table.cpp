@@ -246,7 +246,7 @@ class CategoryMenuMaker {
 public:
     MenuItems topLevel() {
         MenuItems items;
-        for (Category* top = firstTopCategory(); top != nullptr; top = top->next) {
+        for (const Category* top = firstTopCategory(); top != nullptr; top = top->next) {
             if (top->firstChild != nullptr) {
                 items.push_back(popupItem(top->caption, children(*top), top));
             } else {
@@ -263,7 +263,7 @@ private:
 
     MenuItems children(const Category& parent) {
         MenuItems items;
-        for (Category* child = parent.firstChild; child != nullptr; child = child->next) {
+        for (const Category* child = parent.firstChild; child != nullptr; child = child->next) {
             if (child->firstChild != nullptr) {
                 items.push_back(popupItem(child->caption, children(*child), child));
             } else if (child->parent == &categories::keypads) {

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/access_operations_win32.h"
+#include "app/command_effects.h"
+#include "app/panel_operations_win32.h"
 #include "app/settings_store.h"
+#include "app/special_case_win32.h"
 #include "app/work_area_format_win32.h"
 
 namespace kalko {
@@ -11,6 +15,12 @@ namespace kalko {
 namespace {
 
 constexpr DWORD baseStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+RECT desktopWorkArea() {
+    RECT area = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
 
 }  // namespace
 
@@ -43,6 +53,10 @@ void showMainWindow(HWND window, bool show) {
 
 MainWindow::MainWindow(SettingsStore& settings) : settings_(settings) {}
 
+MainWindow::~MainWindow() {
+    if (window_) DestroyWindow(window_);
+}
+
 bool MainWindow::registerClass(HINSTANCE instance) {
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
@@ -66,6 +80,47 @@ HWND MainWindow::create(HINSTANCE instance, int showCommand) {
                            nullptr, instance, this);
 }
 
+HMENU MainWindow::buttonsMenu() const { return GetSubMenu(commandMenu_.get(), buttonsMenuPosition); }
+
+HMENU MainWindow::helpMenu() const { return GetSubMenu(commandMenu_.get(), helpMenuPosition); }
+
+void MainWindow::rebuildCommandMenu() {
+    commandMenu_ = createMenu(kalko::commandMenu({.ntFamily = isNtFamily(), .quickLaunch = quickLaunchFolderExists()}));
+    syncChecks(commandMenu_.get(), settings_);
+}
+
+void MainWindow::appendTerminateItem() {
+    if (!commandMenu_.get()) return;
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID;
+    if (GetMenuItemInfoA(commandMenu_.get(), cmd::Terminate, FALSE, &info)) return;
+    appendMenuItem(commandMenu_.get(), terminateItem());
+}
+
+void MainWindow::popUpMenu(HMENU menu, POINT screen, UINT alignment) {
+    if (!menu) return;
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON | alignment, screen.x, screen.y, 0, window_, nullptr);
+}
+
+void MainWindow::popUpCommandMenu() {
+    const int half = settings_.readInt(setting::ButtonSize) / 2;
+    POINT corner = {half, half};
+    ClientToScreen(window_, &corner);
+    popUpMenu(commandMenu_.get(), corner);
+}
+
+void MainWindow::closeAuxWindow() {
+    if (IsWindow(auxWindow_)) DestroyWindow(auxWindow_);
+    auxWindow_ = nullptr;
+    if (workArea_) SetFocus(workArea_->window);
+}
+
+void MainWindow::show(bool visible) {
+    showMainWindow(window_, visible);
+    applyNumLock(settings_);
+}
+
 void MainWindow::layoutMainWindow() {
     if (!workArea_) return;
     RECT client;
@@ -73,23 +128,71 @@ void MainWindow::layoutMainWindow() {
     MoveWindow(workArea_->window, 0, 0, client.right, client.bottom, TRUE);
 }
 
+void MainWindow::rebuildPanels() {
+    layoutMainWindow();
+    RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::setButtonSize(int) { rebuildPanels(); }
+
+void MainWindow::placeAtPosition(int code) {
+    const RECT area = desktopWorkArea();
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    int left = outer.left;
+    int top = outer.top;
+    switch (code & 3) {
+    case 1: left = area.left; break;
+    case 2: left = area.right - width; break;
+    case 3: left = (area.left + area.right - width) / 2; break;
+    default: break;
+    }
+    switch (code >> 2 & 3) {
+    case 1: top = area.top; break;
+    case 2: top = area.bottom - height; break;
+    case 3: top = (area.top + area.bottom - height) / 2; break;
+    default: break;
+    }
+    MoveWindow(window_, left, top, width, height, FALSE);
+}
+
 LRESULT MainWindow::onCreate() {
+    rebuildCommandMenu();
+    trayMenu_ = createMenu(kalko::trayMenu());
+
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
     workArea_ = createWorkArea(window_, instance, settings_);
     if (!workArea_) return -1;
     const LOGFONTA font = storedFont(settings_);
     applyFont(workArea_->window, &font);
+
+    openPanelsFromList(*this, settings_.readString(setting::ButtonPanels));
+    if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
     layoutMainWindow();
+    if (const int code = positionCode(settings_)) placeAtPosition(code);
+    if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(*this, true)) {
+        settings_.writeFlag(setting::TrayIcon, false);
+    }
     return 0;
 }
 
-void MainWindow::onClose(LPARAM) {
+void MainWindow::onClose(LPARAM lParam) {
+    if (lParam == 0 && settings_.readFlag(setting::TrayIcon)) {
+        show(false);
+        return;
+    }
     settings_.writeFlag(setting::ClosedMaximised, IsZoomed(window_) != 0);
     settings_.writeFlag(setting::ClosedMinimised, IsIconic(window_) != 0);
     DestroyWindow(window_);
 }
 
 void MainWindow::onDestroy() {
+    closeAuxWindow();
+    if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(*this, false);
+    if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit)) saveDefaultFile(*this);
+    settings_.writeString(setting::ButtonPanels, panelListText(*this));
     workArea_.reset();
     PostQuitMessage(0);
 }
@@ -101,23 +204,50 @@ void MainWindow::onWindowPosChanged() {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
+void MainWindow::onGetMinMaxInfo(MINMAXINFO& info) {
+    // Maximised, the frame lies just outside the desktop work area.
+    const RECT area = desktopWorkArea();
+    const int fx = GetSystemMetrics(SM_CXFRAME) - 1;
+    const int fy = GetSystemMetrics(SM_CYFRAME) - 1;
+    info.ptMaxPosition = {area.left - fx, area.top - fy};
+    info.ptMaxSize = {area.right - area.left + 2 * fx, area.bottom - area.top + 2 * fy};
+    info.ptMaxTrackSize = info.ptMaxSize;
+}
+
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: return onCreate();
     case WM_CLOSE: onClose(lParam); return 0;
     case WM_DESTROY: onDestroy(); return 0;
     case WM_WINDOWPOSCHANGED: onWindowPosChanged(); return 0;
+    case WM_GETMINMAXINFO: onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_GETHOTKEY: return 0;
     case WM_SETFOCUS:
-        if (workArea_) SetFocus(workArea_->window);
+        if (auxWindow_) {
+            SetFocus(auxWindow_);
+        } else if (workArea_) {
+            SetFocus(workArea_->window);
+        }
         return 0;
     case WM_NCHITTEST: {
         // Any part of the client area left uncovered drags the window.
         const LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
         return hit == HTCLIENT ? HTCAPTION : hit;
     }
+    case WM_SYSKEYDOWN: popUpCommandMenu(); return 0;
+    case WM_SYSKEYUP:
+        if (wParam != VK_MENU) break;
+        popUpCommandMenu();
+        return 0;
+    case WM_COMMAND:
+        if (lParam == 0) dispatchCommand(*this, LOWORD(wParam));
+        return 0;
+    case MSG_HOTKEY_CHANGED: recreateShortcuts(*this); return 0;
+    case MSG_TRAY_NOTIFY: onTrayNotify(*this, wParam, lParam); return 0;
     case MSG_QUERY_TOGGLE_MODE: return settings_.readFlag(setting::ToggleStartup) ? 1 : 0;
-    default: return DefWindowProcA(window_, message, wParam, lParam);
+    default: break;
     }
+    return DefWindowProcA(window_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,7 +263,7 @@ LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam,
         self->window_ = nullptr;
         return DefWindowProcA(window, message, wParam, lParam);
     }
-    return self->handle(message, wParam, lParam);
+    return guardMessage(window, [&] { return self->handle(message, wParam, lParam); });
 }
 
 }  // namespace kalko

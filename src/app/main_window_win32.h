@@ -1,11 +1,13 @@
-// The one top-level window of the program.
+// The one top-level window of the program: the title strip with its two
+// small panels, the column of button panels and the work area.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 
-#include "app/system_library_win32.h"
+#include "app/command_ids.h"
+#include "app/command_menu_win32.h"
 #include "app/work_area_win32.h"
 
 namespace kalko {
@@ -14,6 +16,11 @@ class SettingsStore;
 
 constexpr const char* mainWindowClass = "Kalko 2 by Tivra";  // also the window's title
 
+// Private messages of the main window.
+// Posted by the hot key dialog: wParam the new hot key, lParam the old one.
+constexpr UINT MSG_HOTKEY_CHANGED = WM_USER + 261;
+// The tray icon's callback: wParam the icon id, lParam the mouse message.
+constexpr UINT MSG_TRAY_NOTIFY = WM_USER + 262;
 // Asked by a second start of the program: 1 when starting again is to close
 // this one (the flag ToggleStartup), else 0.
 constexpr UINT MSG_QUERY_TOGGLE_MODE = WM_USER + 264;
@@ -23,6 +30,7 @@ public:
     explicit MainWindow(SettingsStore& settings);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
+    ~MainWindow();
 
     // The class of every main window; false when it cannot be registered.
     static bool registerClass(HINSTANCE instance);
@@ -32,11 +40,41 @@ public:
     HWND create(HINSTANCE instance, int showCommand);
 
     HWND window() const { return window_; }
+    SettingsStore& settings() const { return settings_; }
     WorkArea* workArea() const { return workArea_.get(); }
     // The rectangle of the window while neither minimised nor maximised.
     const RECT& normalRect() const { return normalRect_; }
 
+    // The command menu (five pop-ups and the exit commands), its "&Buttons"
+    // pop-up, and the tray icon's menu.
+    HMENU commandMenu() const { return commandMenu_.get(); }
+    HMENU buttonsMenu() const;
+    HMENU helpMenu() const;
+    HMENU trayMenu() const { return trayMenu_.get(); }
+    // Builds the command menu anew (without "&Terminate\tAlt+T") and sets its
+    // check marks from the settings; after the tray icon is removed.
+    void rebuildCommandMenu();
+    // "&Terminate\tAlt+T" at the end of the command menu, once.
+    void appendTerminateItem();
+    // Pops a menu up at a point of the screen; its command is dispatched.
+    void popUpMenu(HMENU menu, POINT screen, UINT alignment = 0);
+
+    // The window opened last among the About box, the hot key dialog and the
+    // output format dialog; it takes the focus while it exists. Not owned.
+    HWND auxWindow() const { return auxWindow_; }
+    void setAuxWindow(HWND window) { auxWindow_ = window; }
+    // Destroys the auxiliary window and gives the focus to the work area.
+    void closeAuxWindow();
+
+    // Shows (restored, enabled, in front) or hides the window.
+    void show(bool visible);
     void layoutMainWindow();
+    // Closes and reopens every open button panel and the two top panels.
+    void rebuildPanels();
+    // The toolkit's button size, then the panels anew in that size.
+    void setButtonSize(int size);
+    // Aligns the window in the desktop work area by a position code.
+    void placeAtPosition(int code);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,10 +83,15 @@ private:
     void onClose(LPARAM lParam);
     void onDestroy();
     void onWindowPosChanged();
+    void onGetMinMaxInfo(MINMAXINFO& info);
+    void popUpCommandMenu();
 
     SettingsStore& settings_;
     HWND window_ = nullptr;                // destroyed by the window's own close
     std::unique_ptr<WorkArea> workArea_;   // owned; created and destroyed with the window
+    MenuHandle commandMenu_;               // owned
+    MenuHandle trayMenu_;                  // owned
+    HWND auxWindow_ = nullptr;             // not owned: it destroys itself, or closeAuxWindow does
     RECT normalRect_ = {};
 };
 
@@ -57,7 +100,11 @@ private:
 DWORD mainWindowStyle(const SettingsStore& settings, int showCommand);
 DWORD mainWindowExtendedStyle(const SettingsStore& settings);
 
-// Shows (restored when minimised, enabled, in front) or hides a main window.
+// Shows (restored when minimised, enabled, in front) or hides a main window,
+// this process's or another's.
 void showMainWindow(HWND window, bool show);
+
+// The effect of a command of the command menu, the menu panel or the tray menu.
+void dispatchCommand(MainWindow& mainWindow, CommandId id);
 
 }  // namespace kalko

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "app/access_operations_win32.h"
 #include "app/main_window_win32.h"
 #include "app/registry_storage_win32.h"
 #include "app/settings_store.h"
+#include "app/special_case_win32.h"
 #include "expr/scanner.h"
 
 namespace kalko {
@@ -23,10 +25,6 @@ void keepWindowRect(SettingsStore& settings, const RECT& rect) {
 }
 
 }  // namespace
-
-void reportSpecialCase(HWND owner) {
-    MessageBoxA(owner, "A special case could not be handled.", "Special case", MB_OK);
-}
 
 int deferToRunningInstance() {
     HWND running = FindWindowA(mainWindowClass, nullptr);
@@ -53,6 +51,12 @@ int run(HINSTANCE instance, int showCommand) {
     int exitCode = noWindow;
     MainWindow mainWindow(settings);
     if (mainWindow.create(instance, showCommand)) {
+        // In tray mode the window starts hidden; otherwise its style showed it.
+        if (settings.readFlag(setting::TrayIcon)) {
+            mainWindow.show(false);
+        } else {
+            applyNumLock(settings);
+        }
         MSG message = {};
         while (GetMessageA(&message, nullptr, 0, 0) > 0) {
             try {

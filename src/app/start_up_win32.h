@@ -15,8 +15,4 @@ int run(HINSTANCE instance, int showCommand);
 // (answers 1). Answers 0 when none runs.
 int deferToRunningInstance();
 
-// The message loop's last resort for an exception that escapes the handling
-// of one message.
-void reportSpecialCase(HWND owner);
-
 }  // namespace kalko

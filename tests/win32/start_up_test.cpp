@@ -152,5 +152,61 @@ TEST_F(StartUp, ASecondStartShowsTheFirstOrInToggleModeClosesIt) {
     EXPECT_EQ(toggled.exitCode(), 0) << "the running one was closed";
 }
 
+TEST_F(StartUp, WithoutSettingsTheWindowOpensAtTheDefaultRectangle) {
+    Program program;
+    ASSERT_TRUE(program.started());
+    HWND window = programWindow();
+    ASSERT_NE(window, nullptr);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, 0);
+    EXPECT_EQ(outer.top, 0);
+    EXPECT_EQ(outer.right, 400);
+    EXPECT_EQ(outer.bottom, 300);
+    EXPECT_FALSE(IsZoomed(window));
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(StartUp, ClosedMaximisedItOpensMaximisedOverTheWorkArea) {
+    const std::int32_t rect[4] = {10, 20, 410, 320};
+    putValue("Window Rect", REG_BINARY, rect, sizeof rect);
+    {
+        Program program;
+        ASSERT_TRUE(program.started());
+        HWND window = programWindow();
+        ASSERT_NE(window, nullptr);
+        SetWindowPos(window, nullptr, 40, 50, 420, 310, SWP_NOZORDER | SWP_NOACTIVATE);
+        ShowWindow(window, SW_MAXIMIZE);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    const std::int32_t normal[4] = {40, 50, 460, 360};
+    EXPECT_EQ(getValue("Window Rect"), bytesOf(normal, sizeof normal)) << "the last normal rectangle";
+
+    Program again;
+    ASSERT_TRUE(again.started());
+    HWND window = programWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsZoomed(window));
+    RECT area, outer;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    GetWindowRect(window, &outer);
+    const int fx = GetSystemMetrics(SM_CXFRAME) - 1;
+    const int fy = GetSystemMetrics(SM_CYFRAME) - 1;
+    EXPECT_EQ(outer.left, area.left - fx);
+    EXPECT_EQ(outer.top, area.top - fy);
+    EXPECT_EQ(outer.right, area.right + fx);
+    EXPECT_EQ(outer.bottom, area.bottom + fy);
+
+    ShowWindow(window, SW_RESTORE);
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, 40) << "restores to the stored rectangle";
+    EXPECT_EQ(outer.right, 460);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_EQ(getValue("Window Rect"), bytesOf(normal, sizeof normal));
+}
+
 }  // namespace
 }  // namespace kalko

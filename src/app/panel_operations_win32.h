@@ -1,0 +1,36 @@
+// What the main window asks of the button panels and of the work area's
+// files: the commands of the File menu, the font, the panels of the
+// "&Buttons" menu and the entries it inserts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/command_ids.h"
+#include "catalogue/category.h"
+
+namespace kalko {
+
+class MainWindow;
+
+// File menu.
+void clearWorkArea(MainWindow& mainWindow);
+void readDefaultFile(MainWindow& mainWindow);
+void saveDefaultFile(MainWindow& mainWindow);
+void chooseDefaultFile(MainWindow& mainWindow);
+void readFromFile(MainWindow& mainWindow);
+void saveToFile(MainWindow& mainWindow);
+
+// Preferences, "&Font".
+void chooseFont(MainWindow& mainWindow);
+
+// Opens or closes the panel of a category; any of the three may be missing.
+void togglePanel(MainWindow& mainWindow, std::string_view name, CommandId menuId, const Category* category);
+// A catalogue entry inserted into the current line with its template.
+void insertEntry(MainWindow& mainWindow, const Category* category, std::string_view name);
+
+// The stored list of panels (category paths joined by line feeds).
+void openPanelsFromList(MainWindow& mainWindow, std::string_view list);
+std::string panelListText(const MainWindow& mainWindow);
+
+}  // namespace kalko
