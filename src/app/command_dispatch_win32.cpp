@@ -10,6 +10,8 @@
 #include "app/main_window_win32.h"
 #include "app/panel_operations_win32.h"
 #include "app/settings_store.h"
+#include "app/shortcuts_win32.h"
+#include "app/tray_icon_win32.h"
 #include "expr/scanner.h"
 
 namespace kalko {
@@ -44,13 +46,6 @@ void returnToDefaultPosition(MainWindow& mainWindow) {
     std::int32_t rect[4];
     std::memcpy(rect, mainWindow.settings().readBinary(setting::WindowRect).data(), sizeof rect);
     MoveWindow(window, rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1], TRUE);
-}
-
-void toggleTrayIcon(MainWindow& mainWindow) {
-    const bool on = !mainWindow.settings().readFlag(setting::TrayIcon);
-    if (!setTrayIcon(mainWindow, on)) return;
-    mainWindow.settings().writeFlag(setting::TrayIcon, on);
-    setChecked(mainWindow.commandMenu(), cmd::TrayIcon, on, false);
 }
 
 void keepAsAuxWindow(MainWindow& mainWindow, HWND window) {
@@ -123,13 +118,9 @@ void dispatchCommand(MainWindow& mainWindow, CommandId id) {
     case cmd::DesktopIcon:
     case cmd::StartMenuIcon:
     case cmd::StartupIcon:
-    case cmd::QuickLaunchIcon: makeShortcut(mainWindow, id, 0); break;
-    case cmd::TrayIcon: toggleTrayIcon(mainWindow); break;
-    case cmd::RemoveTrayIcon:
-        toggleTrayIcon(mainWindow);
-        // No longer in tray mode, a hidden window ends the program.
-        if (!IsWindowVisible(window)) PostMessageA(window, WM_CLOSE, 0, 0);
-        break;
+    case cmd::QuickLaunchIcon: makeShortcut(mainWindow.shortcutContext(), id, ShortcutMode::Menu); break;
+    case cmd::TrayIcon: toggleTrayIcon(window, menu, settings); break;
+    case cmd::RemoveTrayIcon: removeTrayIcon(window, menu, settings); break;
     case cmd::HotKeySelection: keepAsAuxWindow(mainWindow, openHotKeyDialog(mainWindow)); break;
     case cmd::CommaDecimalMark:
         swapDecimalMarks(toggleFlagItem(mainWindow, id), false);

@@ -37,17 +37,6 @@ MenuHandle createMenu(const MenuItems& items) {
     return menu;
 }
 
-bool isNtFamily() {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    // Deprecated for telling versions apart; the platform id is all we read.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    const bool read = GetVersionExA(&version) != 0;
-#pragma GCC diagnostic pop
-    return read && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
-
 int PlatformMenuAccess::count(HMENU menu) const { return std::max(GetMenuItemCount(menu), 0); }
 
 MenuEntry<HMENU> PlatformMenuAccess::entry(HMENU menu, int position) const {

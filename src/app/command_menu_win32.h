@@ -48,10 +48,6 @@ private:
 MenuHandle createMenu(const MenuItems& items);
 void appendMenuItem(HMENU menu, const MenuItem& item);
 
-// Whether this is the Windows NT family (platform id 2); the 9x family when
-// the version cannot be read.
-bool isNtFamily();
-
 // The real menus as menu_rules reads them.
 struct PlatformMenuAccess {
     using Menu = HMENU;

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/access_operations_win32.h"
+#include "app/num_lock_win32.h"
+#include "app/platform_family_win32.h"
+#include "app/shortcuts_win32.h"
+#include "app/tray_icon_win32.h"
 #include "app/command_effects.h"
 #include "app/panel_operations_win32.h"
 #include "app/settings_store.h"
@@ -85,17 +88,8 @@ HMENU MainWindow::buttonsMenu() const { return GetSubMenu(commandMenu_.get(), bu
 HMENU MainWindow::helpMenu() const { return GetSubMenu(commandMenu_.get(), helpMenuPosition); }
 
 void MainWindow::rebuildCommandMenu() {
-    commandMenu_ = createMenu(kalko::commandMenu({.ntFamily = isNtFamily(), .quickLaunch = quickLaunchFolderExists()}));
+    commandMenu_ = createMenu(kalko::commandMenu({.ntFamily = isNtFamily(), .quickLaunch = quickLaunchFolder().has_value()}));
     syncChecks(commandMenu_.get(), settings_);
-}
-
-void MainWindow::appendTerminateItem() {
-    if (!commandMenu_.get()) return;
-    MENUITEMINFOA info = {};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_ID;
-    if (GetMenuItemInfoA(commandMenu_.get(), cmd::Terminate, FALSE, &info)) return;
-    appendMenuItem(commandMenu_.get(), terminateItem());
 }
 
 void MainWindow::popUpMenu(HMENU menu, POINT screen, UINT alignment) {
@@ -108,6 +102,10 @@ void MainWindow::popUpCommandMenu() {
     POINT corner = {half, half};
     ClientToScreen(window_, &corner);
     popUpMenu(commandMenu_.get(), corner);
+}
+
+ShortcutContext MainWindow::shortcutContext() const {
+    return {settings_, commandMenu_.get(), workArea_ ? workArea_->window : window_, isNtFamily()};
 }
 
 void MainWindow::closeAuxWindow() {
@@ -172,7 +170,7 @@ LRESULT MainWindow::onCreate() {
     if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
     layoutMainWindow();
     if (const int code = positionCode(settings_)) placeAtPosition(code);
-    if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(*this, true)) {
+    if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(window_, commandMenu_.get(), true)) {
         settings_.writeFlag(setting::TrayIcon, false);
     }
     return 0;
@@ -190,7 +188,7 @@ void MainWindow::onClose(LPARAM lParam) {
 
 void MainWindow::onDestroy() {
     closeAuxWindow();
-    if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(*this, false);
+    if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(window_, commandMenu_.get(), false);
     if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit)) saveDefaultFile(*this);
     settings_.writeString(setting::ButtonPanels, panelListText(*this));
     workArea_.reset();
@@ -242,8 +240,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (lParam == 0) dispatchCommand(*this, LOWORD(wParam));
         return 0;
-    case MSG_HOTKEY_CHANGED: recreateShortcuts(*this); return 0;
-    case MSG_TRAY_NOTIFY: onTrayNotify(*this, wParam, lParam); return 0;
+    case MSG_HOTKEY_CHANGED: recreateShortcuts(shortcutContext()); return 0;
+    case MSG_TRAY_NOTIFY: onTrayNotify(window_, trayMenu_.get(), wParam, lParam); return 0;
     case MSG_QUERY_TOGGLE_MODE: return settings_.readFlag(setting::ToggleStartup) ? 1 : 0;
     default: break;
     }

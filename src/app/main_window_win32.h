@@ -8,6 +8,7 @@
 
 #include "app/command_ids.h"
 #include "app/command_menu_win32.h"
+#include "app/shortcuts_win32.h"
 #include "app/work_area_win32.h"
 
 namespace kalko {
@@ -19,8 +20,6 @@ constexpr const char* mainWindowClass = "Kalko 2 by Tivra";  // also the window'
 // Private messages of the main window.
 // Posted by the hot key dialog: wParam the new hot key, lParam the old one.
 constexpr UINT MSG_HOTKEY_CHANGED = WM_USER + 261;
-// The tray icon's callback: wParam the icon id, lParam the mouse message.
-constexpr UINT MSG_TRAY_NOTIFY = WM_USER + 262;
 // Asked by a second start of the program: 1 when starting again is to close
 // this one (the flag ToggleStartup), else 0.
 constexpr UINT MSG_QUERY_TOGGLE_MODE = WM_USER + 264;
@@ -52,10 +51,8 @@ public:
     HMENU helpMenu() const;
     HMENU trayMenu() const { return trayMenu_.get(); }
     // Builds the command menu anew (without "&Terminate\tAlt+T") and sets its
-    // check marks from the settings; after the tray icon is removed.
+    // check marks from the settings.
     void rebuildCommandMenu();
-    // "&Terminate\tAlt+T" at the end of the command menu, once.
-    void appendTerminateItem();
     // Pops a menu up at a point of the screen; its command is dispatched.
     void popUpMenu(HMENU menu, POINT screen, UINT alignment = 0);
 
@@ -65,6 +62,9 @@ public:
     void setAuxWindow(HWND window) { auxWindow_ = window; }
     // Destroys the auxiliary window and gives the focus to the work area.
     void closeAuxWindow();
+
+    // What the shortcut commands work on.
+    ShortcutContext shortcutContext() const;
 
     // Shows (restored, enabled, in front) or hides the window.
     void show(bool visible);

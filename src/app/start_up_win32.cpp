@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/access_operations_win32.h"
+#include "app/num_lock_win32.h"
 #include "app/main_window_win32.h"
 #include "app/registry_storage_win32.h"
 #include "app/settings_store.h"
