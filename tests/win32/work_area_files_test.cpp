@@ -1,0 +1,404 @@
+#include <windows.h>
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/settings_store.h"
+#include "app/work_area_files_win32.h"
+#include "app/work_area_format_win32.h"
+#include "app/work_area_win32.h"
+
+namespace kalko {
+namespace {
+
+HWND makeParent() {
+    static const bool registered = [] {
+        WNDCLASSEXA windowClass = {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "Work area files test parent";
+        return RegisterClassExA(&windowClass) != 0;
+    }();
+    if (!registered) return nullptr;
+    return CreateWindowExA(0, "Work area files test parent", "", WS_POPUP, 0, 0, 320, 240, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void putFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// The names in a folder, "." and ".." left out.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// Answers every modal window of this thread (a dialog or a message box) from
+// a thread timer, which the modal loop dispatches: records the last one's
+// title and text, then lets `act` press its buttons.
+class ModalAnswer {
+public:
+    using Act = std::function<void(HWND dialog)>;
+
+    explicit ModalAnswer(Act act) : act_(std::move(act)) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 50, tick);
+    }
+    ~ModalAnswer() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    std::string title;
+    std::string message;  // the static text of a message box
+    int answered = 0;
+
+private:
+    static BOOL CALLBACK findDialog(HWND window, LPARAM found) {
+        char className[16] = {};
+        GetClassNameA(window, className, sizeof className);
+        if (std::strcmp(className, "#32770") == 0 && IsWindowVisible(window)) {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+        ModalAnswer* self = current_;
+        if (!self) return;
+        HWND dialog = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&dialog));
+        if (!dialog || dialog == self->last_) return;
+        self->last_ = dialog;
+        char text[256] = {};
+        GetWindowTextA(dialog, text, sizeof text);
+        self->title = text;
+        char message[256] = {};
+        // The text of a message box, under either of its usual ids.
+        if (!GetDlgItemTextA(dialog, 0xFFFF, message, sizeof message))
+            GetDlgItemTextA(dialog, 100, message, sizeof message);
+        self->message = message;
+        ++self->answered;
+        self->act_(dialog);
+    }
+
+    Act act_;
+    UINT_PTR timer_ = 0;
+    HWND last_ = nullptr;
+    static inline ModalAnswer* current_ = nullptr;
+};
+
+void press(HWND dialog, int button) { PostMessageA(dialog, WM_COMMAND, button, 0); }
+
+// Types a name into a file dialog and confirms it.
+ModalAnswer::Act chooseName(const std::string& name) {
+    return [name](HWND dialog) {
+        SetDlgItemTextA(dialog, 0x480, name.c_str());  // the name field
+        SetDlgItemTextA(dialog, 0x47C, name.c_str());  // or its combo box form
+        press(dialog, IDOK);
+    };
+}
+
+class WorkAreaFiles : public ::testing::Test {
+protected:
+    SettingsStore settings;
+    HWND parent = nullptr;
+    std::unique_ptr<WorkArea> workArea;
+    HWND edit = nullptr;
+    std::string folder;
+
+    void SetUp() override {
+        parent = makeParent();
+        ASSERT_NE(parent, nullptr);
+        workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+        ASSERT_NE(workArea, nullptr);
+        edit = workArea->window;
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        folder = std::string(temp) + "kalko files " + std::to_string(GetCurrentProcessId()) + " " +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    void TearDown() override {
+        workArea.reset();
+        DestroyWindow(parent);
+        for (const std::string& name : namesIn(folder)) {
+            SetFileAttributesA(inFolder(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(inFolder(name).c_str());
+        }
+        RemoveDirectoryA(folder.c_str());
+    }
+
+    std::string inFolder(const std::string& name) const { return folder + "\\" + name; }
+
+    std::string text() const {
+        GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+        const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+        std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
+        TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
+        SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+        std::string result(buffer.data());
+        for (char& c : result)
+            if (c == '\r') c = '\n';
+        return result;
+    }
+    COLORREF colourAt(LONG from, LONG to) {
+        SendMessageA(edit, EM_SETSEL, from, to);
+        CHARFORMATA format = {};
+        format.cbSize = sizeof format;
+        SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        return format.crTextColor;
+    }
+    void writeSheet() {
+        replaceRange(edit, "2+3", 0x60000, 0, 0);
+        replaceRange(edit, " = 5", 0x60000 | textAttribute::Blue, 3, 0);
+        replaceRange(edit, "\n\n5", 0x60000, 7, 0);
+    }
+};
+
+TEST_F(WorkAreaFiles, RichTextKeepsTheColoursAndPlainTextTheCharacters) {
+    writeSheet();
+    const std::string rich = inFolder("sheet.rtf");
+    const std::string plain = inFolder("sheet.txt");
+    ASSERT_TRUE(writeFileFrom(edit, rich, SF_RTF));
+    ASSERT_TRUE(writeFileFrom(edit, plain, SF_TEXT));
+    EXPECT_EQ(contentOf(rich).rfind("{\\rtf", 0), 0u);
+    EXPECT_EQ(contentOf(plain), "2+3 = 5\r\n\r\n5");
+
+    clearWorkArea(edit);
+    ASSERT_TRUE(readFileInto(edit, rich, SF_RTF));
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    EXPECT_EQ(colourAt(4, 7), RGB(0, 0, 255));
+
+    clearWorkArea(edit);
+    ASSERT_TRUE(readFileInto(edit, plain, SF_TEXT));
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+}
+
+TEST_F(WorkAreaFiles, TheNameDecidesTheFormat) {
+    EXPECT_EQ(streamFormatOf("notes.RTF"), static_cast<UINT>(SF_RTF));
+    EXPECT_EQ(streamFormatOf("notes.rtf.bak"), static_cast<UINT>(SF_TEXT));
+
+    writeSheet();
+    settings.writeString(setting::DefaultFile, inFolder("notes.RTF"));
+    ASSERT_TRUE(saveDefaultFile(edit, settings));
+    settings.writeString(setting::DefaultFile, inFolder("notes.rtf.bak"));
+    ASSERT_TRUE(saveDefaultFile(edit, settings));
+    EXPECT_EQ(contentOf(inFolder("notes.RTF")).rfind("{\\rtf", 0), 0u);
+    EXPECT_EQ(contentOf(inFolder("notes.rtf.bak")), "2+3 = 5\r\n\r\n5");
+
+    clearWorkArea(edit);
+    settings.writeString(setting::DefaultFile, inFolder("notes.RTF"));
+    ASSERT_TRUE(readDefaultFile(edit, settings));
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    // Read as plain text, rich text shows its markup.
+    putFile(inFolder("markup.rtf.bak"), contentOf(inFolder("notes.RTF")));
+    settings.writeString(setting::DefaultFile, inFolder("markup.rtf.bak"));
+    ASSERT_TRUE(readDefaultFile(edit, settings));
+    EXPECT_EQ(text().rfind("{\\rtf", 0), 0u);
+}
+
+TEST_F(WorkAreaFiles, AMissingDefaultFileChangesNothing) {
+    writeSheet();
+    settings.writeString(setting::DefaultFile, inFolder("WorkArea.rtf"));
+    EXPECT_FALSE(readDefaultFile(edit, settings));
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    EXPECT_EQ(colourAt(4, 7), RGB(0, 0, 255));
+}
+
+TEST_F(WorkAreaFiles, TheDefaultFileIsRelativeToTheCurrentFolder) {
+    char kept[MAX_PATH];
+    GetCurrentDirectoryA(sizeof kept, kept);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    EXPECT_EQ(settings.readString(setting::DefaultFile), ".\\WorkArea.rtf");
+    writeSheet();
+    const bool saved = saveDefaultFile(edit, settings);
+    clearWorkArea(edit);
+    const bool read = readDefaultFile(edit, settings);
+    SetCurrentDirectoryA(kept);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"WorkArea.rtf"});
+}
+
+TEST_F(WorkAreaFiles, ASaveThatFailsHalfWayLeavesThePreviousFile) {
+    const std::string target = inFolder("keep.rtf");
+    putFile(target, "the previous sheet");
+    const bool saved = saveThroughTemporaryFile(target, [](HANDLE file) {
+        DWORD written = 0;
+        WriteFile(file, "half of a new", 13, &written, nullptr);
+        return false;
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(contentOf(target), "the previous sheet");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"keep.rtf"});
+
+    // The same through the control's stream: it succeeds, and replaces.
+    writeSheet();
+    ASSERT_TRUE(writeFileFrom(edit, target, SF_TEXT));
+    EXPECT_EQ(contentOf(target), "2+3 = 5\r\n\r\n5");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"keep.rtf"});
+}
+
+TEST_F(WorkAreaFiles, ASaveThatCannotReplaceTheTargetLeavesIt) {
+    const std::string target = inFolder("locked.txt");
+    putFile(target, "the previous sheet");
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY);
+    writeSheet();
+    EXPECT_FALSE(writeFileFrom(edit, target, SF_TEXT));
+    EXPECT_EQ(contentOf(target), "the previous sheet");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"locked.txt"});
+
+    // A folder that is not there: nothing is written anywhere.
+    EXPECT_FALSE(writeFileFrom(edit, inFolder("gone\\sheet.rtf"), SF_RTF));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"locked.txt"});
+}
+
+TEST_F(WorkAreaFiles, ReplaceAllTextStreamsRichTextFromMemory) {
+    writeSheet();
+    EXPECT_TRUE(replaceAllText(edit, "{\\rtf1 one\\par two}"));
+    EXPECT_EQ(text(), "one\ntwo");
+    EXPECT_TRUE(replaceAllText(edit, ""));
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(WorkAreaFiles, ClearingCanBeUndone) {
+    writeSheet();
+    clearWorkArea(edit);
+    EXPECT_EQ(text(), "");
+    SendMessageA(edit, EM_UNDO, 0, 0);
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+}
+
+int CALLBACK firstTrueType(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM found) {
+    if (!(type & TRUETYPE_FONTTYPE) || font->lfFaceName[0] == '@') return 1;
+    *reinterpret_cast<std::string*>(found) = font->lfFaceName;
+    return 0;
+}
+
+// A scalable face the system has, which the font dialog offers in bold.
+std::string someTrueTypeFace() {
+    std::string face;
+    HDC screen = GetDC(nullptr);
+    LOGFONTA all = {};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(screen, &all, firstTrueType, reinterpret_cast<LPARAM>(&face), 0);
+    ReleaseDC(nullptr, screen);
+    return face;
+}
+
+TEST_F(WorkAreaFiles, TheFontDialogStoresTheChoiceAndTextIsNeverBold) {
+    const std::string face = someTrueTypeFace();
+    ASSERT_FALSE(face.empty());
+    LOGFONTA bold = {};
+    bold.lfHeight = 16;
+    bold.lfWeight = FW_BOLD;
+    std::strcpy(bold.lfFaceName, face.c_str());
+    settings.writeBinary(setting::Font, &bold, sizeof bold);
+    writeSheet();
+    {
+        ModalAnswer answer([](HWND dialog) { press(dialog, IDOK); });
+        EXPECT_TRUE(chooseFont(edit, settings));
+        EXPECT_EQ(answer.answered, 1);
+    }
+    LOGFONTA stored;
+    std::memcpy(&stored, settings.readBinary(setting::Font).data(), sizeof stored);
+    EXPECT_EQ(stored.lfFaceName, face);
+    EXPECT_GE(stored.lfWeight, FW_BOLD);
+
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    EXPECT_EQ(format.szFaceName, face);
+    EXPECT_TRUE(format.dwMask & CFM_BOLD);
+    EXPECT_FALSE(format.dwEffects & CFE_BOLD);
+}
+
+TEST_F(WorkAreaFiles, CancellingTheFontDialogChangesNothing) {
+    ModalAnswer answer([](HWND dialog) { press(dialog, IDCANCEL); });
+    EXPECT_FALSE(chooseFont(edit, settings));
+    EXPECT_EQ(answer.answered, 1);
+    LOGFONTA stored;
+    std::memcpy(&stored, settings.readBinary(setting::Font).data(), sizeof stored);
+    EXPECT_EQ(stored.lfHeight, 0);
+}
+
+TEST_F(WorkAreaFiles, TheThreeDialogCommands) {
+    writeSheet();
+    const std::string chosen = inFolder("chosen.rtf");
+    {
+        ModalAnswer answer(chooseName(chosen));
+        saveAsFile(parent, edit, settings);
+        EXPECT_EQ(answer.title, "Saving the Work Area Content");
+    }
+    EXPECT_EQ(contentOf(chosen).rfind("{\\rtf", 0), 0u);
+
+    clearWorkArea(edit);
+    {
+        ModalAnswer answer(chooseName(chosen));
+        readFromFile(parent, edit, settings);
+        EXPECT_EQ(answer.title, "Retrieving the Work Area Content");
+    }
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+
+    {
+        ModalAnswer answer(chooseName(chosen));
+        selectDefaultFile(parent, settings);
+        EXPECT_EQ(answer.title, "Select the Default Work Area File");
+    }
+    EXPECT_EQ(settings.readString(setting::DefaultFile), chosen);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"chosen.rtf"});
+}
+
+TEST_F(WorkAreaFiles, ACancelledDialogDoesNothingAndShowsNothing) {
+    writeSheet();
+    ModalAnswer answer([](HWND dialog) { press(dialog, IDCANCEL); });
+    saveAsFile(parent, edit, settings);
+    readFromFile(parent, edit, settings);
+    selectDefaultFile(parent, settings);
+    EXPECT_EQ(answer.answered, 3);  // the three dialogs, and no error box
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    EXPECT_EQ(settings.readString(setting::DefaultFile), ".\\WorkArea.rtf");
+    EXPECT_TRUE(namesIn(folder).empty());
+}
+
+TEST_F(WorkAreaFiles, ADialogErrorIsShownWithItsCode) {
+    ModalAnswer answer([](HWND box) { press(box, IDOK); });
+    reportDialogError(parent, 0);
+    EXPECT_EQ(answer.answered, 0);
+    reportDialogError(parent, 12290);
+    EXPECT_EQ(answer.title, "Error #12290");
+    EXPECT_EQ(answer.message, "File selection error, no action taken.");
+}
+
+}  // namespace
+}  // namespace kalko
