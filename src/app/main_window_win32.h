@@ -20,6 +20,8 @@ constexpr const char* mainWindowClass = "Kalko 2 by Tivra";  // also the window'
 // Private messages of the main window.
 // Posted by the hot key dialog: wParam the new hot key, lParam the old one.
 constexpr UINT MSG_HOTKEY_CHANGED = WM_USER + 261;
+// The tray icon's callback: wParam the icon id, lParam the mouse message.
+constexpr UINT MSG_TRAY_NOTIFY = WM_USER + 262;
 // Asked by a second start of the program: 1 when starting again is to close
 // this one (the flag ToggleStartup), else 0.
 constexpr UINT MSG_QUERY_TOGGLE_MODE = WM_USER + 264;
