@@ -25,20 +25,19 @@ bool closeEnough(StopTest test, Extended lo, Extended hi) {
 }
 
 // Finds the x at which the future value meets the target: probes 0, then
-// steps of growing size until the target is bracketed, then bisects. The
-// probes share one event budget, so a future value that never reaches the
-// target ends in "no solution".
+// steps of growing size until the target is bracketed, then bisects. Both
+// loops end within the format: the checked steps of the bracketing overflow
+// after some 16,000 doublings, and the bisection stops when no number lies
+// between its bounds. A probe that meets the target exactly is the answer.
 template <typename FutureValueAt>
 Extended solve(Extended target, StopTest test, FutureValueAt futureValueAt) {
-    EventBudget budget(NoSolution);
     Extended x = 0;
     Extended lo = extLimits.minFinite;
     Extended hi = extLimits.maxFinite;
     bool needLo = true;
     bool needHi = true;
     while (needLo || needHi) {
-        budget.spend();
-        const Extended f = futureValueAt(x, budget);
+        const Extended f = futureValueAt(x);
         if (f == target) return x;
         if (target > f) {
             if (needLo || x > lo) {
@@ -57,11 +56,10 @@ Extended solve(Extended target, StopTest test, FutureValueAt futureValueAt) {
         }
     }
     while (!closeEnough(test, lo, hi)) {
-        budget.spend();
         x = extDiv(extAdd(lo, hi), 2);
         // Bounds next to each other in the format: no narrower answer exists.
         if (x == lo || x == hi) return x;
-        const Extended f = futureValueAt(x, budget);
+        const Extended f = futureValueAt(x);
         if (f == target) return x;
         if (target > f) {
             lo = x;
@@ -76,15 +74,14 @@ Extended solve(Extended target, StopTest test, FutureValueAt futureValueAt) {
 
 Value fv(const ValueList& list) {
     const AnnuityArgs a = readAnnuityArgs(list, fvLayout);
-    EventBudget budget(LimitExceeded);
-    return Value(futureValue(accountOf(a.x[0], a, a.x[1], a.x[2], a.x[3], a.x[4]), budget), 0);
+    return Value(futureValue(accountOf(a.x[0], a, a.x[1], a.x[2], a.x[3], a.x[4])), 0);
 }
 
 Value pv(const ValueList& list) {
     const AnnuityArgs a = readAnnuityArgs(list, pvLayout);
     return Value(solve(a.x[0], StopTest::PresentValue,
-                       [&](Extended x, EventBudget& budget) {
-                           return futureValue(accountOf(x, a, a.x[1], a.x[2], a.x[3], a.x[4]), budget);
+                       [&](Extended x) {
+                           return futureValue(accountOf(x, a, a.x[1], a.x[2], a.x[3], a.x[4]));
                        }),
                  0);
 }
@@ -92,8 +89,8 @@ Value pv(const ValueList& list) {
 Value pmt(const ValueList& list) {
     const AnnuityArgs a = readAnnuityArgs(list, pmtLayout);
     return Value(solve(a.x[1], StopTest::Payment,
-                       [&](Extended x, EventBudget& budget) {
-                           return futureValue(accountOf(a.x[0], a, a.x[2], a.x[3], a.x[4], x), budget);
+                       [&](Extended x) {
+                           return futureValue(accountOf(a.x[0], a, a.x[2], a.x[3], a.x[4], x));
                        }),
                  0);
 }
@@ -102,8 +99,8 @@ Value rate(const ValueList& list) {
     const AnnuityArgs a = readAnnuityArgs(list, rateLayout);
     if (a.x[0] == 0 && a.x[4] == 0) raiseError(CannotBeZero, list.at(0)->end);
     return Value(solve(a.x[1], StopTest::Rate,
-                       [&](Extended x, EventBudget& budget) {
-                           return futureValue(accountOf(a.x[0], a, a.x[2], x, a.x[3], a.x[4]), budget);
+                       [&](Extended x) {
+                           return futureValue(accountOf(a.x[0], a, a.x[2], x, a.x[3], a.x[4]));
                        }),
                  0);
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Continuous compounding: one step per payment period.
 Extended continuousDuration(Extended P, Extended F, Extended R, Extended A, Extended Q, bool up) {
-    EventBudget budget(NoSolution);
+    EventBudget budget(durationEventLimit, NoSolution);
     const Extended g = extExp(extDiv(extMul(R, Q), secondsPerYear));
     Extended v = P * g + A;
     if ((v > P) != up) raiseError(NoSolution);
@@ -31,37 +31,15 @@ Extended continuousDuration(Extended P, Extended F, Extended R, Extended A, Exte
 // the balance passes the target.
 Extended periodicDuration(Extended P, Extended F, Extended R, Extended C, Extended A, Extended Q,
                           bool up) {
-    EventBudget budget(NoSolution);
     const Extended limit = (C + Q) * 10;
     const Extended r = extMul(R, extDiv(C, secondsPerYear));
-    Extended v = P;
-    Extended c = C;
-    Extended q = Q;
-    Extended t = std::min(C, Q);
+    EventStepper events(P, C, r, A, Q, EventBudget(durationEventLimit, NoSolution));
     for (;;) {
-        budget.spend();
-        if (q > c) {
-            v = v * r + v;
-            if ((F > v) != up) return t;
-            t += c;
-            q -= c;
-            c = C;
-        } else if (c > q) {
-            v = v + A;
-            if ((F > v) != up) return t;
-            t += q;
-            c -= q;
-            q = Q;
-        } else {
-            v = v * r + v;
-            v = v + A;
-            if ((F > v) != up) return t;
-            t += c;
-            c = C;
-            q = Q;
-        }
+        const Extended at = events.step();
+        const Extended v = events.balance();
+        if ((F > v) != up) return at;
         // Ten combined periods without a move towards the target.
-        if (t > limit && (v > P) != up) raiseError(NoSolution);
+        if (events.time() > limit && (v > P) != up) raiseError(NoSolution);
         if (!std::isfinite(v)) raiseError(NoSolution);
     }
 }

@@ -9,37 +9,17 @@ namespace kalko {
 
 namespace {
 
-// Steps compounding and payment events forward in plain extended arithmetic;
-// the caller has already made the first payment when it is due at once.
-Extended simulate(const Account& a, Extended compounding, Extended nC, Extended r, Extended nQ,
-                  EventBudget& budget) {
-    const Extended C = compounding;
-    const Extended Q = a.paymentPeriod;
+// Runs the events up to the duration, then the final partial steps; the
+// caller has already made the first payment when it is due at once.
+Extended simulate(const Account& a, Extended compounding, Extended nC, Extended r, Extended nQ) {
+    // Each event is a compounding or a payment or both, so there are hardly
+    // more than nC + nQ: refuse at once what the budget would stop late.
+    if (nC + nQ > futureValueEventLimit) raiseError(LimitExceeded);
+    EventStepper events(a.presentValue, compounding, r, a.payment, a.paymentPeriod,
+                        EventBudget(futureValueEventLimit, LimitExceeded));
+    while (events.time() < a.duration) events.step();
     const Extended A = a.payment;
-    Extended P = a.presentValue;
-    Extended c = C;
-    Extended q = Q;
-    Extended t = std::min(C, Q);
-    while (t < a.duration) {
-        budget.spend();
-        if (q > c) {
-            P = P * r + P;
-            t += c;
-            q -= c;
-            c = C;
-        } else if (c > q) {
-            P = P + A;
-            t += q;
-            c -= q;
-            q = Q;
-        } else {
-            P = P * r + P;
-            P = P + A;
-            t += c;
-            c = C;
-            q = Q;
-        }
-    }
+    Extended P = events.balance();
     const Extended f = extFrac(nC);
     P = f != 0 ? P * r * f + P : P * r + P;
     if (!a.atBeginning) {
@@ -53,7 +33,7 @@ Extended simulate(const Account& a, Extended compounding, Extended nC, Extended 
 
 }  // namespace
 
-Extended futureValue(Account a, EventBudget& budget) {
+Extended futureValue(Account a) {
     const Extended T = a.duration;
     const Extended R = a.rate;
     const Extended A = a.payment;
@@ -85,7 +65,7 @@ Extended futureValue(Account a, EventBudget& budget) {
         nC = extDiv(T, C);
         r = extMul(R, extDiv(C, secondsPerYear));
     }
-    return simulate(a, C, nC, r, nQ, budget);
+    return simulate(a, C, nC, r, nQ);
 }
 
 }  // namespace kalko

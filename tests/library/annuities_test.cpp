@@ -48,6 +48,8 @@ TEST(Fv, EventSimulation) {
     EXPECT_NEAR(fvOf({0, 30 * yr, 0.05L, day, 100}), 83387.020229657, 1e-7);
     // A compounding period below a day is simulated daily.
     EXPECT_EQ(fvOf({0, yr, 0.05L, 1, 100}), fvOf({0, yr, 0.05L, day, 100}));
+    // Some 1.02 million events: long, but well within a simulation's bound.
+    EXPECT_NEAR(fvOf({1000, 2800 * yr, 0.001L, day, 1, mo}), 201772.37370083, 1e-6);
 }
 
 TEST(Solvers, InvertTheFutureValue) {
@@ -60,12 +62,23 @@ TEST(Solvers, InvertTheFutureValue) {
     EXPECT_NEAR(static_cast<double>(payment), -386.656, 0.001);
     EXPECT_NEAR(static_cast<double>(rate(listOfReals({20000, 0, 5 * yr, mo, payment})).re), 0.06,
                 2e-6);
-    // Daily compounding: every probe runs the simulation.
+    // Daily compounding: every probe runs the simulation, and each probe has
+    // a simulation's bound of its own (these take some 32,000 events each).
     const Extended monthly = pmt(listOfReals({0, 1e6L, 30 * yr, 0.05L, day})).re;
     EXPECT_NEAR(fvOf({0, 30 * yr, 0.05L, day, monthly}), 1e6, 0.5);
+    const Extended annual = rate(listOfReals({1000, 1e6L, 90 * yr, day, 100, mo})).re;
+    EXPECT_NEAR(static_cast<double>(annual), 0.0385615905, 1e-10);
+    EXPECT_NEAR(fvOf({1000, 90 * yr, annual, day, 100, mo}), 1e6, 0.1);
+    const Extended present = pv(listOfReals({1e6L, 85 * yr, 0.05L, day, 100, mo})).re;
+    EXPECT_NEAR(static_cast<double>(present), -9343.168, 0.005);
 }
 
 TEST(Solvers, ExactAndUnreachableTargets) {
+    // A probe that meets the target is the answer: without interest the
+    // bisection would otherwise stop at 999.99609375, 99.9996 and, for a
+    // rate of 0, only where the format ends.
+    EXPECT_EQ(pv(listOfReals({1000, yr, 0})).re, 1000);
+    EXPECT_EQ(pmt(listOfReals({0, 1200, yr, 0})).re, 100);
     EXPECT_EQ(rate(listOfReals({1000, 1000, yr})).re, 0);
     EXPECT_EQ(pv(listOfReals({0, yr, 0.05L})).re, 0);
     // Far beyond a cent's resolution the bisection stops where the format does.
@@ -108,11 +121,12 @@ TEST(Dur, NoSolution) {
 }
 
 TEST(Annuities, LoopsEndOnTheirBounds) {
-    // Some 3e8 events: refused, not run.
+    // Some 4e8 events: refused, not run, alone and as a solver's probe.
     EXPECT_EQ(errorOf([] { fv(listOfReals({1000, 1e6L * yr, 0.05L, day, 1, wk})); }),
               (RaisedError{LimitExceeded, -99}));
-    EXPECT_EQ(errorOf([] { pmt(listOfReals({0, 1e6L, 1e5L * yr, 0.05L, day})); }),
-              (RaisedError{NoSolution, -99}));
+    EXPECT_EQ(errorOf([] { pv(listOfReals({1e6L, 1e6L * yr, 0.05L, day, 1, wk})); }),
+              (RaisedError{LimitExceeded, -99}));
+    // Compounding every second: the target lies some 10^13 events away.
     EXPECT_EQ(errorOf([] { dur(listOfReals({1000, 1e300L, 0.05L, 1})); }),
               (RaisedError{NoSolution, -99}));
 }
