@@ -1,11 +1,6 @@
 #include "app/panels/catalogue_board.h"
 
 #include "catalogue/descriptions.h"
-#include "catalogue/special_table.h"
-#include "catalogue/unit_table.h"
-#include "expr/function_lookup.h"
-#include "expr/names.h"
-#include "expr/unit_lookup.h"
 
 namespace kalko {
 
@@ -45,15 +40,6 @@ const GroupFace groupFaces[] = {
     {&categories::units, 0x806040},
 };
 
-// The block of the unit or constant an entry refers to, or null.
-const char* referredUnit(const char* block) {
-    const std::string name = blockRelation(block, 'r');
-    if (name.empty()) return nullptr;
-    if (const auto i = searchTable(name, unitTable(), 0)) return unitTable()[*i].nameBlock;
-    if (const auto i = searchTable(name, specialTable(), 0)) return specialTable()[*i].nameBlock;
-    return nullptr;
-}
-
 }  // namespace
 
 std::uint32_t boardFace(const Category* category) {
@@ -68,23 +54,6 @@ std::string boardButtonText(const char* nameBlock) {
     const std::size_t name = namePartLength(first);
     if (name == first.size() && text.size() > name) text[name] = ':';
     return text;
-}
-
-std::vector<const char*> boardEntries(const Category* category) {
-    std::vector<const char*> entries;
-    if (isWithin(category, &categories::functions)) {
-        for (const char* block = nextFunctionInCategory(category); block;
-             block = nextFunctionInCategory(category, blockName(block))) {
-            if (!hasRelation(block, 'm')) entries.push_back(block);
-        }
-        return entries;
-    }
-    for (const char* block = nextUnitInCategory(category); block;
-         block = nextUnitInCategory(category, blockName(block))) {
-        const char* referred = referredUnit(block);
-        entries.push_back(referred ? referred : block);
-    }
-    return entries;
 }
 
 }  // namespace kalko

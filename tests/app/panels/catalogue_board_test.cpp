@@ -1,7 +1,10 @@
 #include "app/panels/catalogue_board.h"
 
+#include "app/catalogue_entries.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,22 +47,23 @@ TEST(CatalogueBoard, ButtonTextSplitsNotesIntoTheTooltip) {
     EXPECT_EQ(boardButtonText("kilo: 1000\0"), "kilo: 1000");
 }
 
+// The entries a board shows, one button each.
 TEST(CatalogueBoard, EntriesInCatalogueOrderWithoutAliases) {
-    EXPECT_EQ(namesOf(boardEntries(findCategory("Functions.General Mathematics.Exponentials"))),
+    EXPECT_EQ(namesOf(categoryEntries(*findCategory("Functions.General Mathematics.Exponentials"))),
               (std::vector<std::string>{"cbrt", "cube", "exp", "fact", "lg", "ln", "log", "logB", "pow", "root",
                                         "sqr", "sqrt"}));
-    EXPECT_EQ(namesOf(boardEntries(findCategory("Units.T.Temperature"))),
+    EXPECT_EQ(namesOf(categoryEntries(*findCategory("Units.T.Temperature"))),
               (std::vector<std::string>{"C", "F", "K", "R", "Reaumur"}));
-    EXPECT_EQ(namesOf(boardEntries(findCategory("Units.L.Length"))),
+    EXPECT_EQ(namesOf(categoryEntries(*findCategory("Units.L.Length"))),
               (std::vector<std::string>{"angstrom", "au", "cm", "fermi", "foot", "inch", "km", "lightSecond", "lightYear",
                                         "m", "micron", "mil", "mile", "mm", "nautMile", "parsec", "yard"}));
 }
 
 TEST(CatalogueBoard, AnEntryThatStandsForAnotherShowsThatOne) {
-    const auto atomic = namesOf(boardEntries(&categories::constantsAtomicUnits));
+    const auto atomic = namesOf(categoryEntries(categories::constantsAtomicUnits));
     EXPECT_NE(std::find(atomic.begin(), atomic.end(), "auECurr"), atomic.end());
     EXPECT_EQ(std::find(atomic.begin(), atomic.end(), "auECurr01"), atomic.end());
-    const auto universal = namesOf(boardEntries(&categories::constantsUniversal));
+    const auto universal = namesOf(categoryEntries(categories::constantsUniversal));
     EXPECT_NE(std::find(universal.begin(), universal.end(), "lightSpeed"), universal.end());
 }
 
