@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command_ids.h"
+#include "app/main_window_win32.h"
 #include "app/settings_store.h"
 #include "app/work_area_files_win32.h"
 #include "app/work_area_format_win32.h"
@@ -126,6 +128,19 @@ ModalAnswer::Act chooseName(const std::string& name) {
     };
 }
 
+// The control's text with each paragraph break as "\n".
+std::string textOf(HWND edit) {
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+    const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
+    TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
+    SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    std::string result(buffer.data());
+    for (char& c : result)
+        if (c == '\r') c = '\n';
+    return result;
+}
+
 class WorkAreaFiles : public ::testing::Test {
 protected:
     SettingsStore settings;
@@ -158,17 +173,7 @@ protected:
 
     std::string inFolder(const std::string& name) const { return folder + "\\" + name; }
 
-    std::string text() const {
-        GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-        const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-        std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
-        TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
-        SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-        std::string result(buffer.data());
-        for (char& c : result)
-            if (c == '\r') c = '\n';
-        return result;
-    }
+    std::string text() const { return textOf(edit); }
     COLORREF colourAt(LONG from, LONG to) {
         SendMessageA(edit, EM_SETSEL, from, to);
         CHARFORMATA format = {};
@@ -398,6 +403,33 @@ TEST_F(WorkAreaFiles, ADialogErrorIsShownWithItsCode) {
     reportDialogError(parent, 12290);
     EXPECT_EQ(answer.title, "Error #12290");
     EXPECT_EQ(answer.message, "File selection error, no action taken.");
+}
+
+TEST_F(WorkAreaFiles, TheMainWindowReadsTheDefaultFileAtStartAndSavesItAtExit) {
+    ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
+    const std::string sheet = inFolder("WorkArea.rtf");
+    writeSheet();
+    ASSERT_TRUE(writeFileFrom(edit, sheet, SF_RTF));
+    SettingsStore stored;
+    stored.writeString(setting::DefaultFile, sheet);
+    {
+        MainWindow mainWindow(stored);
+        HWND window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        ASSERT_NE(window, nullptr);
+        HWND area = mainWindow.workArea()->window;
+        EXPECT_EQ(textOf(area), "2+3 = 5\n\n5");
+        dispatchCommand(mainWindow, cmd::Clear);
+        EXPECT_EQ(textOf(area), "");
+        SetWindowTextA(area, "7*6");
+        DestroyWindow(window);
+    }
+    EXPECT_EQ(contentOf(sheet).find("2+3"), std::string::npos);
+    EXPECT_NE(contentOf(sheet).find("7*6"), std::string::npos);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"WorkArea.rtf"});
+    UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
 }
 
 }  // namespace
