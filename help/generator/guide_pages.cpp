@@ -1,0 +1,122 @@
+// The user's guide: hand-written pages from help/, framed like the
+// reference, with every sheet in them evaluated and compared.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "catalogue/function_table.h"
+#include "catalogue/special_table.h"
+#include "catalogue/unit_table.h"
+#include "help_site.h"
+#include "numbers/output_formats.h"
+
+namespace kalko::help {
+
+namespace {
+
+constexpr const char* formatNames[] = {
+    "automatic", "scientific", "fixed", "currency", "integer", "rational", "fractional",
+};
+
+std::string attribute(std::string_view tag, std::string_view name) {
+    const std::string key = std::string(name) + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) return "";
+    const std::size_t start = at + key.size();
+    return std::string(tag.substr(start, tag.find('"', start) - start));
+}
+
+// Checks each <pre class="sheet"> of a page with the format and decimal
+// mark its attributes name.
+void checkSheets(Site& site, const std::string& page, const std::string& where) {
+    for (std::size_t at = page.find("<pre class=\"sheet\""); at != std::string::npos;
+         at = page.find("<pre class=\"sheet\"", at + 1)) {
+        const std::size_t tagEnd = page.find('>', at);
+        const std::size_t end = page.find("</pre>", tagEnd);
+        if (tagEnd == std::string::npos || end == std::string::npos) {
+            site.problem(where + ": a sheet is not closed");
+            return;
+        }
+        const std::string_view tag(page.data() + at, tagEnd - at);
+        std::uint32_t word = formatPresets[0].word;
+        if (const std::string name = attribute(tag, "data-format"); !name.empty()) {
+            bool known = false;
+            for (std::size_t i = 0; i < std::size(formatNames); ++i) {
+                if (name == formatNames[i]) {
+                    word = formatPresets[i].word;
+                    known = true;
+                }
+            }
+            if (!known) site.problem(where + ": no output format " + name);
+        }
+        const bool comma = attribute(tag, "data-comma") == "yes";
+        checkSheet(site, unescapeHtml(page.substr(tagEnd + 1, end - tagEnd - 1)), word, comma, where);
+    }
+}
+
+std::string substitute(std::string text) {
+    const std::pair<std::string, std::string> values[] = {
+        {"{{functionCount}}", std::to_string(functionCount)},
+        {"{{quantityCount}}", std::to_string(unitTable().size() + specialTable().size())},
+        {"{{version}}", "2005-05-20"},
+    };
+    for (const auto& [key, value] : values) {
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+            text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+std::string trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+// contents.txt: one line per page, "path | title", indented by two blanks
+// per level; a path "-" is a heading without a page; a line "generated |
+// path | title" names a page another part of the generator writes.
+void writeGuide(Site& site, const std::filesystem::path& sources) {
+    std::ifstream list(sources / "contents.txt");
+    if (!list) {
+        site.problem("no " + (sources / "contents.txt").string());
+        return;
+    }
+    std::vector<TocNode*> levels{&site.toc()};
+    std::string line;
+    while (std::getline(list, line)) {
+        if (trim(line).empty()) continue;
+        const std::size_t depth = line.find_first_not_of(' ') / 2;
+        std::vector<std::string> fields;
+        std::stringstream parts(line);
+        for (std::string field; std::getline(parts, field, '|');) fields.push_back(trim(field));
+        const bool generated = fields.size() == 3 && fields[0] == "generated";
+        if (generated) fields.erase(fields.begin());
+        if (fields.size() != 2 || depth + 1 > levels.size()) {
+            site.problem("contents.txt: cannot read \"" + line + "\"");
+            continue;
+        }
+        levels.resize(depth + 1);
+        const std::string file = fields[0] == "-" ? "" : fields[0];
+        levels.back()->children.push_back({fields[1], file, {}});
+        levels.push_back(&levels.back()->children.back());
+        if (file.empty() || generated) continue;
+
+        std::ifstream source(sources / file, std::ios::binary);
+        if (!source) {
+            site.problem("no source for " + file);
+            continue;
+        }
+        std::stringstream text;
+        text << source.rdbuf();
+        const std::string body = substitute(text.str());
+        checkSheets(site, body, file);
+        site.writePage(file, fields[1], body);
+        site.addKeyword(fields[1], file, fields[1]);
+    }
+}
+
+}  // namespace kalko::help
