@@ -1,11 +1,16 @@
-// Stand-ins that change nothing, each to be replaced by the operation of help
-// and About.
+// The Help commands of the main window.
 #include "app/help_operations_win32.h"
+
+#include "app/help_topic.h"
+#include "app/help_win32.h"
+#include "app/main_window_win32.h"
 
 namespace kalko {
 
-void showHelp(MainWindow&) {}
-void showOnlineHelp(MainWindow&) {}
+void showHelp(MainWindow& mainWindow) { showHelp(mainWindow.window(), helpFileTopic); }
+
+void showOnlineHelp(MainWindow& mainWindow) { showHelp(mainWindow.window(), onlineHelpTopic); }
+
 HWND openAboutBox(MainWindow&) { return nullptr; }
 
 }  // namespace kalko

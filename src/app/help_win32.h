@@ -9,7 +9,6 @@
 
 namespace kalko {
 
-constexpr WORD CMD_HELP_ONLINE = 2608;
 
 enum class HelpRoute { None, Viewer, Browser };
 
