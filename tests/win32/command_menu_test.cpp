@@ -65,6 +65,16 @@ class CommandMenuTest : public ::testing::Test {
 protected:
     SettingsStore settings;
     std::unique_ptr<MainWindow> mainWindow = std::make_unique<MainWindow>(settings);
+    std::string defaultFile;
+
+    // The default work area file is read at start and saved at the end: a
+    // file of the test's own.
+    void SetUp() override {
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        defaultFile = std::string(folder) + "kalko-command-menu-test.rtf";
+        settings.writeString(setting::DefaultFile, defaultFile);
+    }
 
     static void SetUpTestSuite() { ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr))); }
     static void TearDownTestSuite() { UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr)); }
@@ -79,6 +89,7 @@ protected:
 
     void TearDown() override {
         mainWindow.reset();
+        DeleteFileA(defaultFile.c_str());
         swapDecimalMarks(false, false);
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "app/command_ids.h"
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
 #include "app/start_up_win32.h"
@@ -54,8 +56,19 @@ protected:
 
     HWND create(int show = SW_SHOWNORMAL) { return mainWindow.create(GetModuleHandleA(nullptr), show); }
 
+    // The default work area file is the test's own.
+    std::string defaultFile;
+    void SetUp() override {
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        defaultFile = std::string(folder) + "kalko-main-window-test.rtf";
+        DeleteFileA(defaultFile.c_str());
+        settings.writeString(setting::DefaultFile, defaultFile);
+    }
+
     void TearDown() override {
         if (mainWindow.window()) DestroyWindow(mainWindow.window());
+        DeleteFileA(defaultFile.c_str());
         // The window's end posts the quit message; it is not for these tests.
         MSG message;
         while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -104,6 +117,29 @@ TEST_F(MainWindowTest, TheWorkAreaTakesTheStoredFont) {
     format.cbSize = sizeof format;
     SendMessageA(mainWindow.workArea()->window, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     EXPECT_STREQ(format.szFaceName, "Tahoma");
+}
+
+TEST_F(MainWindowTest, TheDefaultFileIsReadAtTheStartAndSavedAtTheEnd) {
+    ASSERT_NE(create(), nullptr);
+    SetWindowTextA(mainWindow.workArea()->window, "2+3 = 5");
+    SendMessageA(mainWindow.window(), WM_CLOSE, 0, 0);
+    EXPECT_NE(GetFileAttributesA(defaultFile.c_str()), INVALID_FILE_ATTRIBUTES) << "saved at the end";
+
+    ASSERT_NE(create(), nullptr);
+    char text[64] = {};
+    GetWindowTextA(mainWindow.workArea()->window, text, sizeof text);
+    EXPECT_STREQ(text, "2+3 = 5") << "read at the start";
+    SendMessageA(mainWindow.window(), WM_COMMAND, cmd::SaveDefaultAtExit, 0);
+    SetWindowTextA(mainWindow.workArea()->window, "changed");
+    SendMessageA(mainWindow.window(), WM_CLOSE, 0, 0);
+
+    settings.writeFlag(setting::ReadDefaultAtStartup, false);
+    ASSERT_NE(create(), nullptr);
+    GetWindowTextA(mainWindow.workArea()->window, text, sizeof text);
+    EXPECT_STREQ(text, "") << "not read";
+    SendMessageA(mainWindow.window(), WM_COMMAND, cmd::ReadDefaultFile, 0);
+    GetWindowTextA(mainWindow.workArea()->window, text, sizeof text);
+    EXPECT_STREQ(text, "2+3 = 5") << "the change was not saved";
 }
 
 TEST_F(MainWindowTest, ClosingRemembersWhetherItWasMaximised) {
