@@ -1,5 +1,7 @@
 #include "library/arithmetic.h"
 
+#include <cmath>
+
 #include "expr/errors.h"
 #include "library/argument_checks.h"
 #include "library/complex.h"
@@ -71,10 +73,20 @@ Value inv(const Value& a) {
 // gives 0 when the exponent's real part is positive, where |0^b| tends to 0
 // whichever way the base approaches 0; otherwise the logarithm refuses the
 // base with "cannot be 0" at its end, since there is no limit to answer.
+// A finite real base to a whole real power has a real power: the complex
+// formula still raises the errors and places the result, but the digits
+// are those of the real power of the magnitude, which is exact wherever the
+// format holds it (2^64, 10^18), with the sign of an odd power.
 Value pow(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
     const Value logarithm = ln(a);
-    return exp(mul(logarithm, b));
+    Value r = exp(mul(logarithm, b));
+    if (a.isReal() && b.isReal() && std::isfinite(a.re) && b.re == std::trunc(b.re)) {
+        const Extended magnitude = extPow(std::fabs(a.re), b.re);
+        r.re = a.re < 0 && std::fmod(b.re, 2) != 0 ? -magnitude : magnitude;
+        r.im = 0;
+    }
+    return r;
 }
 
 Value pct(const Value& a) { return div(a, hundredValue); }

@@ -105,8 +105,46 @@ TEST(Power, GivesThePrincipalValue) {
     EXPECT_TRUE(near(pow(Value(2, 0), Value(10, 0)).re, 1024, 1e-15L));
 }
 
+// A real base to a whole power: real, exact wherever the format holds the
+// power, with the sign of an odd power; e^(b ln a) was off in the last bits
+// (2^64 by 14) and left a residue in the imaginary part of a negative base.
+TEST(Power, ARealBaseToAWholePowerIsRealAndExact) {
+    const struct {
+        Extended base, exponent, power;
+    } cases[] = {
+        {2, 64, 18446744073709551616.0L},
+        {10, 18, 1e18L},
+        {10, 27, 1e27L},
+        {3, 40, 12157665459056928801.0L},
+        {12, 10, 61917364224.0L},
+        {-2, 3, -8},
+        {-2, 65, -36893488147419103232.0L},
+        {-10, 18, 1e18L},
+        {-0.5L, -3, -8},
+        {2, -3, 0.125L},
+        {-1, 1e19L, 1},
+        {-1, 65537, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(c.base)) + "^" + std::to_string(static_cast<double>(c.exponent)));
+        const Value r = pow(Value(c.base, 0), Value(c.exponent, 0));
+        EXPECT_EQ(r.re, c.power);
+        EXPECT_EQ(r.im, 0);
+    }
+    // Beyond the format's exact integers the power is real and as close.
+    const Value big = pow(Value(-3, 0), Value(41, 0));
+    EXPECT_TRUE(near(big.re / -36472996377170786403.0L, 1, 1e-18L));
+    EXPECT_EQ(big.im, 0);
+    expectMarks(pow(literal(-2, 0, 2), literal(3, 3, 4)), 3, 4, -1, 4);
+    // Non-whole exponents and complex bases keep the principal value.
+    EXPECT_NE(pow(Value(-4, 0), Value(0.5L, 0)).im, 0);
+    EXPECT_NE(pow(Value(-2, 1e-30L), Value(3, 0)).im, 0);
+}
+
 TEST(Power, AnOverflowingPowerExceedsTheLimitAtTheExponent) {
     expectError([] { pow(literal(10, 0, 2), literal(5000, 3, 7)); }, LimitExceeded, 7);
+    expectError([] { pow(literal(-2, 0, 2), literal(16384, 3, 8)); }, LimitExceeded, 8);
+    expectError([] { pow(literal(2, 0, 1), literal(-16445, 2, 8)); }, LimitExceeded, 8);
 }
 
 }  // namespace
