@@ -14,10 +14,10 @@ constexpr unsigned rightButtonDown = 0x0204;
 }  // namespace
 
 const ShortcutCommand shortcutCommands[4] = {
-    {command::DesktopIcon,     folder::DesktopDirectory, setting::DesktopIcon},
-    {command::StartMenuIcon,   folder::StartMenu,        setting::StartMenuIcon},
-    {command::StartupIcon,     folder::Startup,          setting::StartupIcon},
-    {command::QuickLaunchIcon, folder::AppData,          setting::QuickLaunchIcon},
+    {cmd::DesktopIcon,     folder::DesktopDirectory, setting::DesktopIcon},
+    {cmd::StartMenuIcon,   folder::StartMenu,        setting::StartMenuIcon},
+    {cmd::StartupIcon,     folder::Startup,          setting::StartupIcon},
+    {cmd::QuickLaunchIcon, folder::AppData,          setting::QuickLaunchIcon},
 };
 
 const ShortcutCommand* findShortcutCommand(int commandId) {

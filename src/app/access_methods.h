@@ -6,19 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace kalko {
+#include "app/command_ids.h"
 
-// Command ids of the access methods.
-namespace command {
-constexpr int DesktopIcon     = 1377;
-constexpr int QuickLaunchIcon = 1378;
-constexpr int TrayIcon        = 1379;
-constexpr int StartMenuIcon   = 1380;
-constexpr int StartupIcon     = 1393;
-constexpr int HotKeySelection = 1394;
-constexpr int RemoveTrayIcon  = 3841;
-constexpr int Terminate       = 32754;
-}  // namespace command
+namespace kalko {
 
 // The shell's numbers of the folders that hold shortcuts (CSIDL values).
 namespace folder {

@@ -74,7 +74,7 @@ std::optional<std::wstring> shortcutTarget(const std::wstring& linkPath) {
 }
 
 std::optional<std::wstring> shortcutFolder(const ShortcutCommand& entry) {
-    return entry.commandId == command::QuickLaunchIcon ? quickLaunchFolder() : specialFolderPath(entry.folder);
+    return entry.commandId == cmd::QuickLaunchIcon ? quickLaunchFolder() : specialFolderPath(entry.folder);
 }
 
 void setCheckMark(HMENU menu, int commandId, bool on) {
@@ -160,7 +160,7 @@ int makeShortcut(const ShortcutContext& context, int commandId, ShortcutMode mod
     const std::wstring path = *folderPath + widen(shortcutFileName);
     if (!fits(path)) return 1;
     const auto hotKey = static_cast<WORD>(context.settings.readInt(setting::Hotkey));
-    if (commandId == command::QuickLaunchIcon) {
+    if (commandId == cmd::QuickLaunchIcon) {
         createShortcut(path, hotKey);
         return 0;
     }
