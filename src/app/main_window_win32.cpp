@@ -241,7 +241,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam == 0) dispatchCommand(*this, LOWORD(wParam));
         return 0;
     case MSG_HOTKEY_CHANGED: recreateShortcuts(shortcutContext()); return 0;
-    case MSG_TRAY_NOTIFY: onTrayNotify(window_, trayMenu_.get(), wParam, lParam); return 0;
+    case MSG_TRAY_NOTIFY: onTrayNotify(window_, trayMenu_.get(), settings_, wParam, lParam); return 0;
     case MSG_QUERY_TOGGLE_MODE: return settings_.readFlag(setting::ToggleStartup) ? 1 : 0;
     default: break;
     }

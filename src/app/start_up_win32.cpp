@@ -37,6 +37,18 @@ int deferToRunningInstance() {
     return 1;
 }
 
+void showAtStartUp(MainWindow& mainWindow) {
+    SettingsStore& settings = mainWindow.settings();
+    if (settings.readFlag(setting::TrayIcon)) {
+        mainWindow.show(false);
+        return;
+    }
+    // Made hidden for the tray, whose icon could not be added after all:
+    // nothing else would reach the window.
+    if (!IsWindowVisible(mainWindow.window())) ShowWindow(mainWindow.window(), SW_SHOW);
+    applyNumLock(settings);
+}
+
 int run(HINSTANCE instance, int showCommand) {
     if (!MainWindow::registerClass(instance)) return 2;
     if (const int deferred = deferToRunningInstance()) return deferred;
@@ -51,12 +63,7 @@ int run(HINSTANCE instance, int showCommand) {
     int exitCode = noWindow;
     MainWindow mainWindow(settings);
     if (mainWindow.create(instance, showCommand)) {
-        // In tray mode the window starts hidden; otherwise its style showed it.
-        if (settings.readFlag(setting::TrayIcon)) {
-            mainWindow.show(false);
-        } else {
-            applyNumLock(settings);
-        }
+        showAtStartUp(mainWindow);
         MSG message = {};
         while (GetMessageA(&message, nullptr, 0, 0) > 0) {
             try {

@@ -15,4 +15,10 @@ int run(HINSTANCE instance, int showCommand);
 // (answers 1). Answers 0 when none runs.
 int deferToRunningInstance();
 
+class MainWindow;
+
+// Once the window is made: in tray mode it starts hidden in the tray;
+// otherwise it shows as its style has it, and NumLock follows its rule.
+void showAtStartUp(MainWindow& mainWindow);
+
 }  // namespace kalko

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "app/command_table.h"
 #include "app/main_window_win32.h"
+#include "app/num_lock_win32.h"
 #include "app/settings_store.h"
 
 namespace kalko {
@@ -14,8 +16,6 @@ namespace {
 // The first form of the record, which every shell understands.
 constexpr DWORD notifyIconDataSize = 88;
 constexpr WORD trayIconResource = 102;
-constexpr UINT trayCallbackMessage = WM_USER + 262;
-constexpr const char* terminateCaption = "&Terminate\tAlt+T";
 
 }  // namespace
 
@@ -25,16 +25,16 @@ bool setTrayIcon(HWND window, HMENU commandMenu, bool show) {
     data.hWnd = window;
     data.uID = trayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = trayCallbackMessage;
+    data.uCallbackMessage = MSG_TRAY_NOTIFY;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     data.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(trayIconResource));
     std::strcpy(data.szTip, shortcutDescription);
     if (!Shell_NotifyIconA(show ? NIM_ADD : NIM_DELETE, &data)) return false;
     if (commandMenu) {
         if (show) {
-            AppendMenuA(commandMenu, MF_STRING, command::Terminate, terminateCaption);
+            AppendMenuA(commandMenu, MF_STRING, cmd::Terminate, terminateItem().caption.c_str());
         } else {
-            DeleteMenu(commandMenu, command::Terminate, MF_BYCOMMAND);
+            DeleteMenu(commandMenu, cmd::Terminate, MF_BYCOMMAND);
         }
     }
     return true;
@@ -44,7 +44,7 @@ void toggleTrayIcon(HWND window, HMENU commandMenu, SettingsStore& settings) {
     const bool on = !settings.readFlag(setting::TrayIcon);
     if (!setTrayIcon(window, commandMenu, on)) return;
     settings.writeFlag(setting::TrayIcon, on);
-    if (commandMenu) CheckMenuItem(commandMenu, command::TrayIcon, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    if (commandMenu) CheckMenuItem(commandMenu, cmd::TrayIcon, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void removeTrayIcon(HWND window, HMENU commandMenu, SettingsStore& settings) {
@@ -52,11 +52,15 @@ void removeTrayIcon(HWND window, HMENU commandMenu, SettingsStore& settings) {
     if (!IsWindowVisible(window)) PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
-void onTrayNotify(HWND window, HMENU trayMenu, WPARAM iconId, LPARAM mouseMessage) {
+void onTrayNotify(HWND window, HMENU trayMenu, const SettingsStore& settings, WPARAM iconId, LPARAM mouseMessage) {
     const bool showing = IsWindowVisible(window) && !IsIconic(window);
-    switch (trayAction(static_cast<unsigned>(iconId), static_cast<unsigned>(mouseMessage), showing)) {
-    case TrayAction::Show: showMainWindow(window, true); break;
-    case TrayAction::Hide: showMainWindow(window, false); break;
+    const TrayAction action = trayAction(static_cast<unsigned>(iconId), static_cast<unsigned>(mouseMessage), showing);
+    switch (action) {
+    case TrayAction::Show:
+    case TrayAction::Hide:
+        showMainWindow(window, action == TrayAction::Show);
+        applyNumLock(settings);
+        break;
     case TrayAction::PopUpMenu: {
         POINT cursor;
         GetCursorPos(&cursor);

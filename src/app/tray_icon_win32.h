@@ -10,7 +10,7 @@ namespace kalko {
 class SettingsStore;
 
 // Adds (show) or removes the main window's icon, whose mouse messages reach
-// the window as WM_USER + 262 (wParam the icon id, lParam the message). Only when the shell agrees
+// the window as MSG_TRAY_NOTIFY. Only when the shell agrees
 // does the command menu change: adding appends "&Terminate\tAlt+T", removing
 // takes it out again. Answers whether the shell agreed.
 bool setTrayIcon(HWND window, HMENU commandMenu, bool show);
@@ -24,7 +24,8 @@ void toggleTrayIcon(HWND window, HMENU commandMenu, SettingsStore& settings);
 void removeTrayIcon(HWND window, HMENU commandMenu, SettingsStore& settings);
 
 // A mouse message from the icon: a click toggles the window, a double click
-// shows it, the right button pops up the tray menu below the cursor.
-void onTrayNotify(HWND window, HMENU trayMenu, WPARAM iconId, LPARAM mouseMessage);
+// shows it (both then apply the NumLock rule), the right button pops up the
+// tray menu below the cursor.
+void onTrayNotify(HWND window, HMENU trayMenu, const SettingsStore& settings, WPARAM iconId, LPARAM mouseMessage);
 
 }  // namespace kalko

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/settings_store.h"
 #include "app/tray_icon_win32.h"
 
@@ -138,23 +140,23 @@ TEST_F(TrayTest, RemovingTheIconEndsAHiddenProgramOnly) {
 
 TEST_F(TrayTest, AClickTogglesTheWindowAndADoubleClickShowsIt) {
     HWND w = window.get();
-    onTrayNotify(w, nullptr, trayIconId, WM_LBUTTONDOWN);
+    onTrayNotify(w, nullptr, settings, trayIconId, WM_LBUTTONDOWN);
     EXPECT_FALSE(IsWindowVisible(w));
-    onTrayNotify(w, nullptr, trayIconId, WM_LBUTTONDOWN);
+    onTrayNotify(w, nullptr, settings, trayIconId, WM_LBUTTONDOWN);
     EXPECT_TRUE(IsWindowVisible(w));
     EXPECT_TRUE(IsWindowEnabled(w));
 
     ShowWindow(w, SW_MINIMIZE);
-    onTrayNotify(w, nullptr, trayIconId, WM_LBUTTONDOWN);
+    onTrayNotify(w, nullptr, settings, trayIconId, WM_LBUTTONDOWN);
     EXPECT_TRUE(IsWindowVisible(w));
     EXPECT_FALSE(IsIconic(w)) << "a minimised window counts as not showing";
 
-    onTrayNotify(w, nullptr, trayIconId + 1, WM_LBUTTONDOWN);
+    onTrayNotify(w, nullptr, settings, trayIconId + 1, WM_LBUTTONDOWN);
     EXPECT_TRUE(IsWindowVisible(w)) << "another icon's message";
-    onTrayNotify(w, nullptr, trayIconId, WM_LBUTTONDBLCLK);
+    onTrayNotify(w, nullptr, settings, trayIconId, WM_LBUTTONDBLCLK);
     EXPECT_TRUE(IsWindowVisible(w));
     ShowWindow(w, SW_HIDE);
-    onTrayNotify(w, nullptr, trayIconId, WM_LBUTTONDBLCLK);
+    onTrayNotify(w, nullptr, settings, trayIconId, WM_LBUTTONDBLCLK);
     EXPECT_TRUE(IsWindowVisible(w));
 }
 
@@ -162,14 +164,20 @@ TEST_F(TrayTest, AClickTogglesTheWindowAndADoubleClickShowsIt) {
 POINT menuCorner = {-1, -1};
 bool menuSeen = false;
 
+BOOL CALLBACK findMenuWindow(HWND window, LPARAM) {
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) != "#32768" || !IsWindowVisible(window)) return TRUE;
+    menuSeen = true;
+    RECT rect;
+    GetWindowRect(window, &rect);
+    menuCorner = {rect.left, rect.top};
+    return FALSE;
+}
+
 void CALLBACK lookAtMenu(HWND window, UINT, UINT_PTR timer, DWORD) {
     KillTimer(window, timer);
-    if (HWND popup = FindWindowA("#32768", nullptr); popup && IsWindowVisible(popup)) {
-        menuSeen = true;
-        RECT rect;
-        GetWindowRect(popup, &rect);
-        menuCorner = {rect.left, rect.top};
-    }
+    EnumThreadWindows(GetCurrentThreadId(), findMenuWindow, 0);
     EndMenu();
 }
 
@@ -181,7 +189,7 @@ TEST_F(TrayTest, TheRightButtonPopsUpTheTrayMenuBelowTheCursor) {
     AppendMenuA(trayMenu, MF_STRING, 0, "Close this menu");
     SetCursorPos(400, 300);
     SetTimer(window.get(), 1, 300, lookAtMenu);
-    onTrayNotify(window.get(), trayMenu, trayIconId, WM_RBUTTONDOWN);
+    onTrayNotify(window.get(), trayMenu, settings, trayIconId, WM_RBUTTONDOWN);
     EXPECT_TRUE(menuSeen);
     EXPECT_EQ(menuCorner.y, 308) << "8 pixels below the cursor";
     EXPECT_LT(menuCorner.x, 400) << "centred on the cursor";
