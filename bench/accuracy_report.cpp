@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/arithmetic.h"
 #include "library/complex.h"
 #include "library/exponential.h"

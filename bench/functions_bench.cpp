@@ -2,7 +2,7 @@
 // common multiple, the annuity simulation and solvers, and the median sort.
 #include <benchmark/benchmark.h>
 
-#include "expr/value_list.h"
+#include "base/value_list.h"
 #include "library/annuities.h"
 #include "library/integers.h"
 #include "library/primes.h"

@@ -20,3 +20,19 @@ function(kalko_win32_sources var)
   list(FILTER found INCLUDE REGEX "(_win32\\.cpp|/win32/.*)$")
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
+
+# kalko_layer(name [below]): the core folder src/<name> as the library
+# kalko_<name>, linking the layer below it. Each layer sees only its own
+# headers and those of the layers it links (through a folder that holds just
+# a link to src/<name>), so an include that points back up fails to build.
+function(kalko_layer name)
+  kalko_sources(sources src/${name})
+  add_library(kalko_${name} STATIC ${sources})
+  set(include_dir ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${include_dir})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${include_dir}/${name} SYMBOLIC)
+  target_include_directories(kalko_${name} PUBLIC ${include_dir})
+  foreach(below IN LISTS ARGN)
+    target_link_libraries(kalko_${name} PUBLIC kalko_${below})
+  endforeach()
+endfunction()

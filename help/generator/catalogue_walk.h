@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/category.h"
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko::help {
 

@@ -2,7 +2,7 @@
 // causes it, and lines that raise it, checked against the engine.
 #include <string>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "expr/line_rules.h"
 #include "help_site.h"
 #include "numbers/output_formats.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "expr/line_rules.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 #include "help_site.h"
 
 namespace kalko::help {

@@ -12,7 +12,7 @@
 #include "app/settings_store.h"
 #include "app/shortcuts_win32.h"
 #include "app/tray_icon_win32.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 

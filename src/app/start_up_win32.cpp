@@ -9,7 +9,7 @@
 #include "app/registry_storage_win32.h"
 #include "app/settings_store.h"
 #include "app/special_case_win32.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 

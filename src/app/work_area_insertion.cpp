@@ -1,8 +1,8 @@
 #include "app/work_area_insertion.h"
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
-#include "expr/value.h"
+#include "base/errors.h"
+#include "base/scanner.h"
+#include "base/value.h"
 #include "library/integer_conversion.h"
 #include "numbers/number_reader.h"
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/value.h"
+#include "base/value_list.h"
 #include "catalogue/category.h"
-#include "expr/value.h"
-#include "expr/value_list.h"
 
 namespace kalko {
 

@@ -2,7 +2,7 @@
 // as its own pi constant.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "base/value.h"
 #include "catalogue/category.h"
-#include "expr/value.h"
 
 namespace kalko {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "expr/scanner.h"
+#include "base/scanner.h"
 #include "library/integer_conversion.h"
 #include "library/random.h"
 #include "numbers/output_formats.h"

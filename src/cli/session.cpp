@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/errors.h"
 #include "cli/line_input.h"
-#include "expr/errors.h"
 #include "expr/line_rules.h"
 
 namespace kalko {

@@ -1,7 +1,8 @@
+#include "expr/function_call.h"
+
+#include "base/errors.h"
 #include "catalogue/function_table.h"
-#include "expr/errors.h"
 #include "expr/function_lookup.h"
-#include "expr/parser.h"
 #include "library/argument_checks.h"
 
 namespace kalko {

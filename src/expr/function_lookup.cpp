@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "base/scanner.h"
 #include "catalogue/function_table.h"
 #include "expr/names.h"
-#include "expr/scanner.h"
 
 namespace kalko {
 

@@ -1,8 +1,8 @@
 #include "expr/line_rules.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 #include "expr/parser.h"
-#include "expr/scanner.h"
 #include "numbers/number_writer.h"
 
 namespace kalko {

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/scanner.h"
 #include "catalogue/descriptions.h"
 #include "catalogue/name_compare.h"
-#include "expr/scanner.h"
 
 namespace kalko {
 

@@ -2,10 +2,11 @@
 
 #include <unordered_map>
 
-#include "expr/errors.h"
+#include "base/errors.h"
+#include "base/scanner.h"
+#include "expr/function_call.h"
 #include "expr/function_lookup.h"
 #include "expr/unit_lookup.h"
-#include "expr/scanner.h"
 #include "library/argument_checks.h"
 #include "library/arithmetic.h"
 #include "library/conversion.h"

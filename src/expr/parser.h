@@ -3,13 +3,10 @@
 // characters it consumed, 0 when its construct does not start there.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
-#include "expr/value.h"
-#include "expr/value_list.h"
+#include "base/value.h"
 
 namespace kalko {
 
@@ -27,9 +24,5 @@ Evaluation evaluate(std::string_view text);
 // stay well inside the 1 MB main thread stack of the Windows program, with
 // room for the window procedures below. Deeper lines get "limit exceeded".
 constexpr int maxNestingDepth = 500;
-
-// Calls catalogue function `index` with the arguments of `list` (which stays
-// the caller's); argument count errors are reported at `position`.
-Value callFunction(std::optional<std::size_t> index, std::int32_t position, const ValueList& list);
 
 }  // namespace kalko

@@ -2,11 +2,11 @@
 
 #include <span>
 
+#include "base/scanner.h"
 #include "catalogue/descriptions.h"
 #include "catalogue/special_table.h"
 #include "catalogue/unit_table.h"
 #include "expr/names.h"
-#include "expr/scanner.h"
 
 namespace kalko {
 

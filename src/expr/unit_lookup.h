@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/value.h"
 #include "catalogue/category.h"
-#include "expr/value.h"
 
 namespace kalko {
 

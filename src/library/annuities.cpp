@@ -1,6 +1,6 @@
 #include "library/annuities.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/future_value.h"
 #include "numbers/extended.h"
 

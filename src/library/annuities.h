@@ -4,8 +4,8 @@
 // value with unknown positions.
 #pragma once
 
-#include "expr/value.h"
-#include "expr/value_list.h"
+#include "base/value.h"
+#include "base/value_list.h"
 
 namespace kalko {
 

@@ -1,6 +1,6 @@
 #include "library/annuity_args.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/argument_checks.h"
 
 namespace kalko {

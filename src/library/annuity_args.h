@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "expr/value.h"
-#include "expr/value_list.h"
+#include "base/value.h"
+#include "base/value_list.h"
 
 namespace kalko {
 

@@ -1,6 +1,6 @@
 #include "library/argument_checks.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 
 namespace kalko {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/complex.h"
 #include "library/exponential.h"

@@ -4,7 +4,7 @@
 // result its operand's.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

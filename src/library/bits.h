@@ -1,7 +1,7 @@
 // Bit-level operations on unsigned 64-bit integers.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -1,6 +1,6 @@
 #include "library/complex.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/exponential.h"
 #include "library/library_constants.h"

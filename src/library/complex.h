@@ -2,7 +2,7 @@
 // the polar form.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -3,7 +3,7 @@
 // amount x in the unit is (x - im) * re in base units.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/annuities.h"
 #include "library/future_value.h"
 #include "numbers/extended.h"

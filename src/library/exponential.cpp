@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/arithmetic.h"
 #include "library/complex.h"

@@ -1,7 +1,7 @@
 // Powers, roots, the exponential and the logarithms.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

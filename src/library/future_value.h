@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/annuity_args.h"
 
 namespace kalko {

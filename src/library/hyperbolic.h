@@ -1,7 +1,7 @@
 // The hyperbolic functions, their reciprocals and their inverses.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

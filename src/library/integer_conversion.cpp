@@ -1,6 +1,6 @@
 #include "library/integer_conversion.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 
 namespace kalko {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "expr/value.h"
+#include "base/value.h"
 #include "numbers/requirement.h"
 
 namespace kalko {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/integer_conversion.h"
 #include "numbers/extended.h"

@@ -2,8 +2,8 @@
 // divisor and least common multiple.
 #pragma once
 
-#include "expr/value.h"
-#include "expr/value_list.h"
+#include "base/value.h"
+#include "base/value_list.h"
 
 namespace kalko {
 

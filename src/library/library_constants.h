@@ -2,7 +2,7 @@
 // imaginary unit, all with unknown text positions.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

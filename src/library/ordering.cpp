@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "expr/value_list.h"
+#include "base/value_list.h"
 #include "library/complex.h"
 
 namespace kalko {

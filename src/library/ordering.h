@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

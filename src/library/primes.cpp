@@ -1,6 +1,6 @@
 #include "library/primes.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/integer_conversion.h"
 #include "numbers/extended.h"
 

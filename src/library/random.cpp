@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/integer_conversion.h"
 #include "library/random_generator.h"

@@ -1,7 +1,7 @@
 // The random functions of the calculator, all drawing from randomGenerator.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -1,6 +1,6 @@
 #include "library/rounding.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/arithmetic.h"
 #include "library/complex.h"
 #include "numbers/extended.h"

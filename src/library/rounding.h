@@ -1,7 +1,7 @@
 // Rounding of both parts of a value, and the sign.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -2,8 +2,8 @@
 // one of them gives a real 0 for an empty list.
 #pragma once
 
-#include "expr/value.h"
-#include "expr/value_list.h"
+#include "base/value.h"
+#include "base/value_list.h"
 
 namespace kalko {
 

@@ -1,6 +1,6 @@
 #include "library/trigonometric.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/arithmetic.h"
 #include "library/exponential.h"
 #include "library/library_constants.h"

@@ -2,7 +2,7 @@
 // angles in radians.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -2,7 +2,7 @@
 // as the ratio forms of the number writer need it.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "numbers/extended_math.h"
 
 namespace kalko {

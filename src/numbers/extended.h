@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "expr/errors.h"
-#include "expr/value.h"
+#include "base/errors.h"
+#include "base/value.h"
 #include "numbers/requirement.h"
 
 namespace kalko {

@@ -5,7 +5,7 @@
 // No checks: the guarded primitives of extended.h call these.
 #pragma once
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

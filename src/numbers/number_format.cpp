@@ -1,6 +1,6 @@
 #include "numbers/number_format.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 
 namespace kalko {
 

@@ -1,7 +1,7 @@
 #include "numbers/number_reader.h"
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 #include "numbers/extended.h"
 
 namespace kalko {

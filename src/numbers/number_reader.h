@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

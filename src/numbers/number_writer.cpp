@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 #include "numbers/best_ratio.h"
 #include "numbers/extended.h"
 #include "numbers/power_scale.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "expr/value.h"
+#include "base/value.h"
 #include "numbers/number_format.h"
 
 namespace kalko {

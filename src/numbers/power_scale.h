@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "numbers/extended.h"
 
 namespace kalko {

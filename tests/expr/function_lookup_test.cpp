@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "base/errors.h"
 #include "catalogue/descriptions.h"
 #include "catalogue/function_table.h"
-#include "expr/errors.h"
 
 namespace kalko {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "numbers/output_formats.h"
 
 namespace kalko {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 
 namespace kalko {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "catalogue/descriptions.h"
 #include "catalogue/function_table.h"
 #include "catalogue/special_table.h"
 #include "catalogue/unit_table.h"
-#include "expr/errors.h"
 #include "expr/names.h"
 
 namespace kalko {

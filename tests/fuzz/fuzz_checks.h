@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 #include "numbers/number_format.h"
 
 namespace kalko::fuzz {

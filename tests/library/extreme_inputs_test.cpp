@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "library/annuities.h"
 #include "library/bits.h"
 #include "library/integers.h"

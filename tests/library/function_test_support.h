@@ -8,9 +8,9 @@
 #include <optional>
 #include <ostream>
 
-#include "expr/errors.h"
-#include "expr/value.h"
-#include "expr/value_list.h"
+#include "base/errors.h"
+#include "base/value.h"
+#include "base/value_list.h"
 
 namespace kalko::fixtures {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <iomanip>
 
-#include "expr/errors.h"
-#include "expr/value.h"
+#include "base/errors.h"
+#include "base/value.h"
 
 namespace kalko {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "expr/value_list.h"
+#include "base/value_list.h"
 
 namespace kalko {
 namespace {

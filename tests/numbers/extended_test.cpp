@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 #include "numbers/requirement.h"
 
 namespace kalko {

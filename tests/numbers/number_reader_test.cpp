@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 
 namespace kalko {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "expr/errors.h"
-#include "expr/scanner.h"
+#include "base/errors.h"
+#include "base/scanner.h"
 #include "numbers/output_formats.h"
 
 namespace kalko {

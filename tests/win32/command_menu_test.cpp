@@ -12,7 +12,7 @@
 #include "app/menu_listing.h"
 #include "app/platform_family_win32.h"
 #include "app/settings_store.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/panels/entry_templates.h"
 
 #include "expr/function_lookup.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 

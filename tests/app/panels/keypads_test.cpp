@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "expr/category_lookup.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 namespace {

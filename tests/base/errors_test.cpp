@@ -1,10 +1,10 @@
-#include "expr/errors.h"
+#include "base/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 namespace {

@@ -1,10 +1,10 @@
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "expr/errors.h"
+#include "base/errors.h"
 
 namespace kalko {
 namespace {

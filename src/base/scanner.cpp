@@ -1,6 +1,6 @@
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
-#include "expr/errors.h"
+#include "base/errors.h"
 
 namespace kalko {
 

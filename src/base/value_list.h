@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "expr/value.h"
+#include "base/value.h"
 
 namespace kalko {
 

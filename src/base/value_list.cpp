@@ -1,4 +1,4 @@
-#include "expr/value_list.h"
+#include "base/value_list.h"
 
 #include <utility>
 

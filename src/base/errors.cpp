@@ -1,4 +1,4 @@
-#include "expr/errors.h"
+#include "base/errors.h"
 
 namespace kalko {
 
