@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "base/value.h"
 
@@ -25,19 +26,16 @@ public:
     const Value* at(std::size_t index) const;
     std::optional<Value> removeAt(std::size_t index);
     std::optional<Value> removeLast();
-    std::size_t count() const { return size_; }
-    std::size_t capacity() const { return capacity_; }
+    std::size_t count() const { return items_.size(); }
     void clear();
-    // Orders the elements with compareValues and its default keys.
-    void sort();
+
+    // The elements in order, for the list functions and for sorting in place
+    // (sortValues of the library orders them).
+    std::span<const Value> values() const { return items_; }
+    std::span<Value> values() { return items_; }
 
 private:
-    void makeRoom();
-
-    // Each element is a separate copy, owned by the list.
-    std::unique_ptr<std::unique_ptr<Value>[]> items_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::vector<Value> items_;
 };
 
 }  // namespace kalko

@@ -1,10 +1,9 @@
 #include "library/ordering.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
+#include <vector>
 
-#include "base/value_list.h"
 #include "library/complex.h"
 
 namespace kalko {
@@ -32,23 +31,24 @@ int compareValues(const Value& a, const Value& b, std::span<const SortKey> keys)
     return 0;
 }
 
-// A merge sort of the element references: stable, and safe although NaNs
-// make "equal" intransitive, which a partitioning sort may not survive.
-void ValueList::sort() {
-    if (size_ < 2) return;
-    auto buffer = std::make_unique<std::unique_ptr<Value>[]>(capacity_);
-    for (std::size_t width = 1; width < size_; width *= 2) {
-        for (std::size_t low = 0; low < size_; low += 2 * width) {
-            const std::size_t middle = std::min(low + width, size_);
-            const std::size_t high = std::min(low + 2 * width, size_);
+void sortValues(std::span<Value> values) {
+    const std::size_t n = values.size();
+    if (n < 2) return;
+    std::vector<Value> buffer(n);
+    std::span<Value> from = values, to = buffer;
+    for (std::size_t width = 1; width < n; width *= 2) {
+        for (std::size_t low = 0; low < n; low += 2 * width) {
+            const std::size_t middle = std::min(low + width, n);
+            const std::size_t high = std::min(low + 2 * width, n);
             std::size_t i = low, j = middle, k = low;
-            while (i < middle && j < high)
-                buffer[k++] = std::move(compareValues(*items_[j], *items_[i]) < 0 ? items_[j++] : items_[i++]);
-            while (i < middle) buffer[k++] = std::move(items_[i++]);
-            while (j < high) buffer[k++] = std::move(items_[j++]);
+            // Takes the right run's element only when strictly less: stable.
+            while (i < middle && j < high) to[k++] = compareValues(from[j], from[i]) < 0 ? from[j++] : from[i++];
+            while (i < middle) to[k++] = from[i++];
+            while (j < high) to[k++] = from[j++];
         }
-        std::swap(items_, buffer);
+        std::swap(from, to);
     }
+    if (from.data() != values.data()) std::copy(from.begin(), from.end(), values.begin());
 }
 
 }  // namespace kalko

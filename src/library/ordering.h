@@ -17,4 +17,9 @@ constexpr std::array<SortKey, 2> defaultSortKeys = {SortKey::Real, SortKey::Imag
 int compareValues(const Value& a, const Value& b,
                   std::span<const SortKey> keys = defaultSortKeys);
 
+// Orders values by compareValues with its default keys: a stable merge sort,
+// safe although NaNs make "equal" intransitive, which a partitioning sort (or
+// std::sort with such a comparison) may not survive.
+void sortValues(std::span<Value> values);
+
 }  // namespace kalko

@@ -77,13 +77,11 @@ Value max(const ValueList& list) { return extreme(list, extLimits.minFinite, +1)
 Value median(const ValueList& list) {
     const std::size_t n = list.count();
     if (n == 0) return Value();
-    // Sorts references to the arguments; the list itself stays as written.
-    std::vector<const Value*> sorted(n);
-    for (std::size_t k = 0; k < n; ++k) sorted[k] = list.at(k);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Value* a, const Value* b) { return compareValues(*a, *b) < 0; });
-    if (n % 2 == 1) return *sorted[n / 2];
-    return div(add(*sorted[n / 2 - 1], *sorted[n / 2]), Value(2, 0));
+    // Sorts a copy; the list itself stays as written.
+    std::vector<Value> sorted(list.values().begin(), list.values().end());
+    sortValues(sorted);
+    if (n % 2 == 1) return sorted[n / 2];
+    return div(add(sorted[n / 2 - 1], sorted[n / 2]), Value(2, 0));
 }
 
 Value var(const ValueList& list) {

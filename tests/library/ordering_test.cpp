@@ -30,7 +30,7 @@ TEST(Ordering, OtherKeysCompareMagnitudeAndAngle) {
 std::vector<Value> sorted(std::initializer_list<Value> values) {
     ValueList list;
     for (const Value& v : values) list.append(v);
-    list.sort();
+    sortValues(list.values());
     std::vector<Value> out;
     for (std::size_t i = 0; i < list.count(); ++i) out.push_back(*list.at(i));
     return out;
@@ -47,12 +47,12 @@ TEST(Ordering, SortsAListByTheDefaultKeys) {
     }
 }
 
-TEST(Ordering, ASortedListKeepsItsValuesAndStillGrows) {
+TEST(Ordering, ASortedListWithNaNsKeepsItsValuesAndStillGrows) {
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
     ValueList list;
     // NaNs make "equal" intransitive; the sort must still end with every value.
     for (int i = 0; i < 37; ++i) list.append(Value(i % 3 == 0 ? nan : (i * 7919) % 101, 0));
-    list.sort();
+    sortValues(list.values());
     ASSERT_EQ(list.count(), 37u);
     int nans = 0;
     for (std::size_t i = 0; i < list.count(); ++i) nans += list.at(i)->re != list.at(i)->re;
