@@ -56,7 +56,6 @@ void print(const Value& v) { std::printf(" %.30Le %.30Le", v.re, v.im); }
 
 int main() {
     initFloatingPoint();
-    initExtendedLimits();
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream in(line);

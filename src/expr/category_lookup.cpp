@@ -2,13 +2,13 @@
 
 namespace kalko {
 
-Category* findCategory(std::string_view path) {
+const Category* findCategory(std::string_view path) {
     if (path.empty()) return &noCategory;
-    Category* node = &rootCategory;
+    const Category* node = &rootCategory;
     for (;;) {
         const std::size_t dot = path.find('.');
         const std::string_view segment = path.substr(0, dot);
-        Category* child = node->firstChild;
+        const Category* child = node->firstChild;
         while (child != nullptr && child->caption != segment) child = child->next;
         if (child == nullptr) return &noCategory;
         if (dot == std::string_view::npos) return child;

@@ -10,6 +10,6 @@ namespace kalko {
 // The node named by captions joined by "." from the root, matched exactly,
 // case and all ("Units.L.Length"); noCategory when the path is empty or
 // leads nowhere.
-Category* findCategory(std::string_view path);
+const Category* findCategory(std::string_view path);
 
 }  // namespace kalko

@@ -4,9 +4,9 @@
 
 namespace kalko {
 
-// Puts the x87 unit in full extended precision, reads the extended limits,
-// builds the category tree, and seeds the random
-// generator from the clock.
+// Puts the x87 unit in full extended precision and seeds the random
+// generator from the clock. (The extended limits and the category tree are
+// constant data.)
 void initEngine();
 
 }  // namespace kalko

@@ -10,12 +10,6 @@ namespace kalko {
 
 namespace {
 
-using Limits = std::numeric_limits<Extended>;
-
-constexpr ExtendedLimits typeLimits{
-    Limits::max(), -Limits::max(), Limits::infinity(), Limits::quiet_NaN(), Limits::signaling_NaN(),
-};
-
 // Lanczos, six terms and shift 5; the coefficients are doubles widened.
 constexpr double lanczos[] = {
     1.000000000190015,  76.18009172947146,   -86.50532032941677,  24.01409824083091,
@@ -55,11 +49,6 @@ bool exactPower(Extended x, Extended y, Extended& power) {
 }
 
 }  // namespace
-
-// Constant-initialised, so the checks work before initExtendedLimits runs.
-constinit ExtendedLimits extLimits = typeLimits;
-
-void initExtendedLimits() { extLimits = typeLimits; }
 
 Extended extDiv(Extended a, Extended b) {
     if (b == 0) raiseError(DivisionByZero);

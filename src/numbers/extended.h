@@ -3,6 +3,8 @@
 // through.
 #pragma once
 
+#include <limits>
+
 #include <cstdint>
 
 #include "base/errors.h"
@@ -11,7 +13,7 @@
 
 namespace kalko {
 
-// Extended limits, read from the type's numeric limits once at start-up.
+// The limits of the extended type.
 struct ExtendedLimits {
     Extended maxFinite;
     Extended minFinite;  // the negation of maxFinite
@@ -19,8 +21,11 @@ struct ExtendedLimits {
     Extended quietNaN;
     Extended signallingNaN;
 };
-extern ExtendedLimits extLimits;
-void initExtendedLimits();
+inline constexpr ExtendedLimits extLimits{
+    std::numeric_limits<Extended>::max(),       -std::numeric_limits<Extended>::max(),
+    std::numeric_limits<Extended>::infinity(),  std::numeric_limits<Extended>::quiet_NaN(),
+    std::numeric_limits<Extended>::signaling_NaN(),
+};
 
 // The exponential's argument limits.
 constexpr Extended expLowerLimit = -11358.65226L;

@@ -9,10 +9,7 @@ namespace {
 
 using namespace categories;
 
-class CategoryTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { buildCategoryTree(); }
-};
+class CategoryTest : public ::testing::Test {};
 
 std::vector<std::string> childCaptions(const Category& node) {
     std::vector<std::string> captions;

@@ -54,10 +54,7 @@ Extended unitValue(const char* name) {
     return entry != nullptr ? entry->value : 0;
 }
 
-class UnitTableTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { buildCategoryTree(); }
-};
+class UnitTableTest : public ::testing::Test {};
 
 TEST_F(UnitTableTest, TablesHoldFiveHundredAndTwentyNames) {
     EXPECT_EQ(unitTable().size(), 507u);

@@ -5,10 +5,7 @@
 namespace kalko {
 namespace {
 
-class CategoryLookup : public testing::Test {
-protected:
-    static void SetUpTestSuite() { buildCategoryTree(); }
-};
+class CategoryLookup : public testing::Test {};
 
 TEST_F(CategoryLookup, FollowsThePathExactly) {
     using namespace categories;
@@ -34,6 +31,20 @@ TEST_F(CategoryLookup, FollowsThePathExactly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(findCategory(c.path), c.node);
+    }
+}
+
+// Every node's path leads back to that node: captions are unique among
+// siblings, and the links the compiler made agree with the parents.
+TEST_F(CategoryLookup, EveryPathFindsItsOwnNode) {
+    for (int i = 1; i < categoryIndex::count; ++i) {
+        const Category& node = categoryNodes[i];
+        SCOPED_TRACE(categoryPath(node));
+        EXPECT_EQ(findCategory(categoryPath(node)), &node);
+        if (node.next) {
+            EXPECT_EQ(node.next->previous, &node);
+        }
+        EXPECT_EQ(node.previous ? node.previous->next : node.parent->firstChild, &node);
     }
 }
 

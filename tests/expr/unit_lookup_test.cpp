@@ -18,8 +18,6 @@ namespace {
 
 class UnitLookup : public testing::Test {
 protected:
-    static void SetUpTestSuite() { buildCategoryTree(); }
-
     static Value unit(const char* name) {
         const auto value = lookupUnitName(name);
         EXPECT_TRUE(value) << name;

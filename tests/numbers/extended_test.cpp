@@ -16,7 +16,7 @@ namespace {
 constexpr std::int32_t stored = 77;  // what the calling operation stored
 constexpr int noError = -1;
 const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
-const Extended maxFinite = std::numeric_limits<Extended>::max();
+constexpr Extended maxFinite = std::numeric_limits<Extended>::max();
 
 struct Case {
     const char* name;
@@ -289,15 +289,10 @@ TEST(ExtendedPrimitives, CheckRealTestsInOrder) {
     }
 }
 
-TEST(ExtendedPrimitives, LimitsAreValidBeforeStartUp) {
-    EXPECT_EQ(extLimits.maxFinite, maxFinite);
-    EXPECT_EQ(extLimits.minFinite, -maxFinite);
-    EXPECT_EQ(extLimits.infinity, HUGE_VALL);
-    EXPECT_TRUE(std::isnan(extLimits.quietNaN));
-    EXPECT_TRUE(std::isnan(extLimits.signallingNaN));
-    initExtendedLimits();
-    EXPECT_EQ(extLimits.maxFinite, maxFinite);
-}
+// The limits are constant data, fixed before anything runs.
+static_assert(extLimits.maxFinite == maxFinite && extLimits.minFinite == -maxFinite);
+static_assert(extLimits.infinity > extLimits.maxFinite);
+static_assert(extLimits.quietNaN != extLimits.quietNaN && extLimits.signallingNaN != extLimits.signallingNaN);
 
 // The bits come from our own routines, not the C library, so both builds
 // (and every x87) must give exactly these.
