@@ -1,12 +1,11 @@
-// The extended reals nearest to pi and e; pi is also the value the x87 loads
-// as its own pi constant.
+// The extended real nearest to e (pi is in numbers/pi.h).
 #pragma once
 
 #include "base/value.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 
-constexpr Extended extendedPi = 3.14159265358979323846264338327950288L;
 constexpr Extended extendedE = 2.71828182845904523536028747135266250L;
 
 }  // namespace kalko

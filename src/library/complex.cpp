@@ -5,6 +5,7 @@
 #include "library/exponential.h"
 #include "library/library_constants.h"
 #include "numbers/extended.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 
@@ -22,7 +23,7 @@ Extended arctangent(Extended y, Extended x) {
 
 Extended principalAngle(Extended re, Extended im) {
     // The parser's -1 is a negation, -1 - 0i; its angle must still be +pi.
-    if (im == 0) return re < 0 ? piExtended : re != re ? re : 0;
+    if (im == 0) return re < 0 ? extendedPi : re != re ? re : 0;
     return arctangent(im, re);
 }
 

@@ -1,4 +1,5 @@
 #include "library/library_constants.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 
@@ -9,6 +10,6 @@ const Value threeValue{3, 0};
 const Value halfValue{0.5L, 0};
 const Value tenValue{10, 0};
 const Value hundredValue{100, 0};
-const Value halfPiValue{piExtended / 2, 0};
+const Value halfPiValue{extendedPi / 2, 0};
 
 }  // namespace kalko

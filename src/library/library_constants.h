@@ -3,11 +3,9 @@
 #pragma once
 
 #include "base/value.h"
+#include "numbers/pi.h"
 
 namespace kalko {
-
-// The extended value nearest to pi.
-constexpr Extended piExtended = 3.14159265358979323846264338327950288L;
 
 extern const Value imaginaryUnit;
 extern const Value oneValue;

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "numbers/extended_math.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 
@@ -15,7 +16,6 @@ constexpr double lanczos[] = {
     1.000000000190015,  76.18009172947146,   -86.50532032941677,  24.01409824083091,
     -1.231739572450155, 0.1208650973866179e-2, -0.5395239384953e-5,
 };
-constexpr Extended twoPi = 6.283185307179586477L;
 
 void checkExpLimits(Extended x) {
     if (x < expLowerLimit || x > expUpperLimit) raiseError(LimitExceeded);
@@ -155,7 +155,7 @@ Extended extRemainder(Extended a, Extended b) {
 Extended extGamma(Extended x) {
     Extended s = lanczos[0];
     for (int k = 1; k <= 6; ++k) s += lanczos[k] / (x + k);
-    s = extSqrt(twoPi) / x * s;
+    s = extSqrt(extendedTwoPi) / x * s;
     const Extended t = x + 5.5L;
     s = s * extPow(t, x + 0.5L);
     return s * extExp(-t);

@@ -1,4 +1,5 @@
 #include "numbers/extended_math.h"
+#include "numbers/pi.h"
 
 #include <cmath>
 #include <limits>
@@ -19,7 +20,6 @@ constexpr Extended halfPi1 = 0xc.90fdaa22168c230p-3L;
 constexpr Extended halfPi2 = 0x9.898cc51701b8398p-64L;
 constexpr Extended halfPi3 = 0x8.948127044533e64p-126L;
 constexpr Extended twoOverPi = 0xa.2f9836e4e44152ap-4L;
-constexpr Extended twoPi = 6.283185307179586477L;
 
 // 1/k! for k up to 22, each correctly rounded by the compiler.
 struct InverseFactorials {
@@ -82,7 +82,7 @@ Extended remainderByTwoPi(Extended x) {
         "testw $0x400, %%ax\n\t"
         "jnz 1b"
         : "+t"(x)
-        : "u"(twoPi)
+        : "u"(extendedTwoPi)
         : "ax", "cc");
     return x;
 }

@@ -8,6 +8,7 @@
 #include "library/arithmetic.h"
 #include "library/library_constants.h"
 #include "library/library_test_support.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 namespace {
@@ -22,7 +23,7 @@ TEST(ComplexParts, MagnitudeTakesNoRootOnAnAxis) {
 }
 
 TEST(ComplexParts, TheAngleIsPrincipalWhateverTheSignOfAZero) {
-    const Extended pi = piExtended;
+    const Extended pi = extendedPi;
     const struct {
         Value z;
         Extended angle;

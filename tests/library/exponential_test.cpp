@@ -7,6 +7,7 @@
 #include "library/arithmetic.h"
 #include "library/library_constants.h"
 #include "library/library_test_support.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 namespace {
@@ -35,7 +36,7 @@ TEST(Powers, TheStatedPrincipalValuesOfNegativeNumbers) {
         Value r;
         Extended re, im;
     } cases[] = {
-        {"ln(-1)", ln(negative(1)), 0, piExtended},
+        {"ln(-1)", ln(negative(1)), 0, extendedPi},
         {"sqrt(-4)", sqrt(negative(4)), 0, 2},
         {"(-8)^(1/3)", pow(negative(8), div(Value(1, 0), Value(3, 0))), 1, sqrt3},
         {"cbrt(-8)", cbrt(negative(8)), 1, sqrt3},
@@ -63,7 +64,7 @@ TEST(Exponential, RefusesARealPartBeyondItsLimitsAtTheRealPart) {
     EXPECT_GT(exp(Value(-11358.65226L, 0)).re, 0);
     expectError([] { exp(literal(11356.5235L, 0, 10)); }, LimitExceeded, 10);
     expectError([] { exp(pairAt(-11359, 1, 0, 7, 9, 10)); }, LimitExceeded, 7);
-    const Value e = exp(Value(0, piExtended));
+    const Value e = exp(Value(0, extendedPi));
     EXPECT_EQ(e.re, -1);
     EXPECT_TRUE(near(e.im, 0, 1e-18L));
 }

@@ -8,11 +8,12 @@
 #include "library/hyperbolic.h"
 #include "library/library_constants.h"
 #include "library/library_test_support.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 namespace {
 
-const Value degree(piExtended / 180, 0);
+const Value degree(extendedPi / 180, 0);
 const Extended acosh2 = 1.31695789692481670862504634731L;  // acosh(2) = ln(2 + sqrt 3)
 const Extended atanhHalf = 0.549306144334054845697L;  // atanh(1/2)
 
@@ -28,7 +29,7 @@ TEST(Trigonometric, AnglesAreRadiansAndDegreesAUnit) {
 // gives one side's limit, and a negative real made by negation counts as
 // lying above the axis, as its angle pi says.
 TEST(InverseFunctions, GiveThePrincipalValueOnTheCuts) {
-    const Extended halfPi = piExtended / 2;
+    const Extended halfPi = extendedPi / 2;
     const struct {
         const char* what;
         Value r;
@@ -37,16 +38,16 @@ TEST(InverseFunctions, GiveThePrincipalValueOnTheCuts) {
         {"asin(2)", asin(Value(2, 0)), halfPi, -acosh2},
         {"asin(-2)", asin(negative(2)), -halfPi, acosh2},
         {"acos(2)", acos(Value(2, 0)), 0, acosh2},
-        {"acos(-2)", acos(negative(2)), piExtended, -acosh2},
-        {"acosh(0.5)", acosh(Value(0.5L, 0)), 0, piExtended / 3},
-        {"acosh(-2)", acosh(negative(2)), acosh2, piExtended},
-        {"acosh(-1)", acosh(negative(1)), 0, piExtended},
+        {"acos(-2)", acos(negative(2)), extendedPi, -acosh2},
+        {"acosh(0.5)", acosh(Value(0.5L, 0)), 0, extendedPi / 3},
+        {"acosh(-2)", acosh(negative(2)), acosh2, extendedPi},
+        {"acosh(-1)", acosh(negative(1)), 0, extendedPi},
         {"atanh(2)", atanh(Value(2, 0)), atanhHalf, halfPi},
         {"atanh(-2)", atanh(negative(2)), -atanhHalf, halfPi},
         {"asinh(2i)", asinh(Value(0, 2)), acosh2, halfPi},
         {"asinh(-2i)", asinh(Value(0, -2)), -acosh2, -halfPi},
         {"atan(2i)", atan(Value(0, 2)), halfPi, atanhHalf},
-        {"asech(-0.5)", asech(negative(0.5L)), acosh2, piExtended},
+        {"asech(-0.5)", asech(negative(0.5L)), acosh2, extendedPi},
         {"acoth(0.5)", acoth(Value(0.5L, 0)), atanhHalf, halfPi},
     };
     for (const auto& c : cases) {
@@ -62,12 +63,12 @@ TEST(InverseFunctions, GiveRealResultsInsideTheRealDomain) {
         Value r;
         Extended re;
     } cases[] = {
-        {"asin(0.5)", asin(Value(0.5L, 0)), piExtended / 6},
-        {"acos(-0.5)", acos(negative(0.5L)), 2 * piExtended / 3},
-        {"atan(-1)", atan(negative(1)), -piExtended / 4},
-        {"acot(-1)", acot(negative(1)), -piExtended / 4},
-        {"asec(2)", asec(Value(2, 0)), piExtended / 3},
-        {"acsc(-2)", acsc(negative(2)), -piExtended / 6},
+        {"asin(0.5)", asin(Value(0.5L, 0)), extendedPi / 6},
+        {"acos(-0.5)", acos(negative(0.5L)), 2 * extendedPi / 3},
+        {"atan(-1)", atan(negative(1)), -extendedPi / 4},
+        {"acot(-1)", acot(negative(1)), -extendedPi / 4},
+        {"asec(2)", asec(Value(2, 0)), extendedPi / 3},
+        {"acsc(-2)", acsc(negative(2)), -extendedPi / 6},
         {"acosh(2)", acosh(Value(2, 0)), acosh2},
         {"asinh(-0.75)", asinh(negative(0.75L)), -0.693147180559945309417L},
         {"asinh(-1e10)", asinh(negative(1e10L)), -23.7189981105004021496L},
@@ -89,14 +90,14 @@ TEST(InverseFunctions, MeetThePolesWithTheOperationThatFindsTheZero) {
     expectError([] { atanh(literal(1, 6, 7)); }, DivisionByZero, 6);
     // acoth(1): the divisor z - 1 carries the constant's unknown positions.
     expectError([] { acoth(literal(1, 6, 7)); }, DivisionByZero, -1);
-    expectError([] { tan(literal(piExtended / 2, 0, 9)); }, DivisionByZero, 9);
+    expectError([] { tan(literal(extendedPi / 2, 0, 9)); }, DivisionByZero, 9);
     expectError([] { cot(literal(0, 0, 1)); }, DivisionByZero, 1);
 }
 
 TEST(Hyperbolic, ExceedTheExponentialsLimitAtTheRealPart) {
     expectError([] { cosh(literal(12000, 0, 5)); }, LimitExceeded, 5);
     expectError([] { sinh(pairAt(12000, 1, 0, 5, 7, 8)); }, LimitExceeded, 5);
-    EXPECT_TRUE(near(cosh(Value(0, piExtended)).re, -1, 1e-18L));
+    EXPECT_TRUE(near(cosh(Value(0, extendedPi)).re, -1, 1e-18L));
     EXPECT_TRUE(near(tanh(Value(1, 0)).re, 0.761594155955764888119L, 1e-18L));
 }
 
