@@ -13,15 +13,10 @@ namespace kalko {
 
 namespace {
 
-// The format names in the order of the format table.
-constexpr const char* formatNames[] = {
-    "automatic", "scientific", "fixed", "currency", "integer", "rational", "fractional",
-};
-
 bool readFormatName(const char* name, NumberFormat& format) {
-    for (int i = 0; i < 7; ++i) {
-        if (std::strcmp(name, formatNames[i]) == 0) {
-            format = formatPresets[i];
+    for (const OutputFormat& f : outputFormats) {
+        if (std::strcmp(name, f.name) == 0) {
+            format = f.preset;
             return true;
         }
     }
@@ -96,8 +91,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
         } else if (name == "--format") {
             if (!value(v)) return false;
             if (!readFormatName(v, options.format)) {
-                problem = std::string("unknown format '") + v +
-                          "' (automatic, scientific, fixed, currency, integer, rational, fractional)";
+                problem = std::string("unknown format '") + v + "' (";
+                for (const OutputFormat& f : outputFormats) problem += std::string(f.name) + (&f == &outputFormats.back() ? ")" : ", ");
                 return false;
             }
         } else if (name == "--word") {

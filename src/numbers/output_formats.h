@@ -12,15 +12,35 @@ namespace kalko {
 // Indexed by format type; the type field of each word equals its index.
 using FormatTable = std::array<NumberFormat, formatTypeCount>;
 
-constexpr FormatTable formatPresets = {
-    NumberFormat{0x03421044},  // Automatic:  group 3, 8 fraction, 8 significant, exponent limit 8, zeroOut, groupWhole
-    NumberFormat{0x13020040},  // Scientific: group 3, 8 significant, zeroOut
-    NumberFormat{0x23400044},  // FixedPoint: group 3, 8 fraction, zeroOut, groupWhole
-    NumberFormat{0x33100014},  // Currency:   group 3, 2 fraction, trailingZeros, groupWhole
-    NumberFormat{0x44000004},  // Integer:    "round", group 4, groupWhole
-    NumberFormat{0x53180000},  // Rational:   group 3, 3 denominator digits
-    NumberFormat{0x63180004},  // Fractional: group 3, 3 denominator digits, groupWhole
+// The seven formats: the name the kalko command takes, the caption of the
+// format's menu entry, and the preset word.
+struct OutputFormat {
+    const char* name;
+    const char* caption;
+    NumberFormat preset;
 };
+constexpr std::array<OutputFormat, formatTypeCount> outputFormats = {{
+    // Automatic:  group 3, 8 fraction, 8 significant, exponent limit 8, zeroOut, groupWhole
+    {"automatic",  "&Automatic",   NumberFormat{0x03421044}},
+    // Scientific: group 3, 8 significant, zeroOut
+    {"scientific", "&Scientific",  NumberFormat{0x13020040}},
+    // FixedPoint: group 3, 8 fraction, zeroOut, groupWhole
+    {"fixed",      "&Fixed point", NumberFormat{0x23400044}},
+    // Currency:   group 3, 2 fraction, trailingZeros, groupWhole
+    {"currency",   "&Currency",    NumberFormat{0x33100014}},
+    // Integer:    "round", group 4, groupWhole
+    {"integer",    "&Integer",     NumberFormat{0x44000004}},
+    // Rational:   group 3, 3 denominator digits
+    {"rational",   "&Rational",    NumberFormat{0x53180000}},
+    // Fractional: group 3, 3 denominator digits, groupWhole
+    {"fractional", "Frac&tional",  NumberFormat{0x63180004}},
+}};
+
+constexpr FormatTable formatPresets = [] {
+    FormatTable table{};
+    for (std::uint32_t i = 0; i < formatTypeCount; ++i) table[i] = outputFormats[i].preset;
+    return table;
+}();
 
 constexpr bool typesMatchIndices(const FormatTable& table) {
     for (std::uint32_t i = 0; i < formatTypeCount; ++i) {

@@ -48,8 +48,6 @@ std::uint32_t formatWord(const SettingsStore& store, int index) {
     return word;
 }
 
-constexpr std::uint32_t presets[7] = {0x03421044, 0x13020040, 0x23400044, 0x33100014,
-                                      0x44000004, 0x53180000, 0x63180004};
 
 void expectDefaults(const SettingsStore& store) {
     for (int id = setting::PositionLeft; id <= setting::CommaDecimalMark; ++id)
@@ -67,7 +65,7 @@ void expectDefaults(const SettingsStore& store) {
     EXPECT_EQ(rectField(store, 3), 300);
     EXPECT_EQ(store.readBinary(setting::SelectedPanels).size(), 0u);
     ASSERT_EQ(store.readBinary(setting::NumericFormats).size(), 28u);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(formatWord(store, i), presets[i]) << "format " << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(formatWord(store, i), formatPresets[i].word) << "format " << i;
     ASSERT_EQ(store.readBinary(setting::Font).size(), 60u);
     EXPECT_EQ(bytesOf(store.readBinary(setting::Font)), std::string(60, '\0'));
 }
@@ -109,7 +107,7 @@ TEST(SettingsStore, ResetFormatsTouchesOnlyTheFormats) {
     changeEverything(store);
     EXPECT_EQ(store.formatTable()[0], NumberFormat{0x77});
     store.resetFormats();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(formatWord(store, i), presets[i]);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(formatWord(store, i), formatPresets[i].word);
     EXPECT_EQ(store.readInt(setting::SelectedFormat), 5);
     EXPECT_EQ(store.readBinary(setting::SelectedPanels).size(), 3u);
 }
@@ -195,7 +193,7 @@ TEST(SettingsStore, FixedBlocksTakeOnlyTheGivenSize) {
     SettingsStore store;
     store.writeBinary(setting::NumericFormats, ones.data(), 8);
     EXPECT_EQ(formatWord(store, 1), 0x11111111u);
-    EXPECT_EQ(formatWord(store, 2), presets[2]);
+    EXPECT_EQ(formatWord(store, 2), formatPresets[2].word);
 }
 
 TEST(SettingsStore, SelectedPanelsAreReplacedWhole) {

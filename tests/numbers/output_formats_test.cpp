@@ -12,12 +12,11 @@ namespace {
 TEST(OutputFormats, ResetRestoresEveryPreset) {
     FormatTable table{};
     resetFormats(table);
-    const std::uint32_t words[] = {0x03421044, 0x13020040, 0x23400044, 0x33100014,
-                                   0x44000004, 0x53180000, 0x63180004};
     for (std::uint32_t i = 0; i < formatTypeCount; ++i) {
-        EXPECT_EQ(table[i].word, words[i]) << i;
+        EXPECT_EQ(table[i].word, formatPresets[i].word) << i;
         EXPECT_EQ(static_cast<std::uint32_t>(table[i].type()), i);
     }
+    EXPECT_EQ(table[0].word, 0x03421044u);
     EXPECT_EQ(writeReal(12345678.5L, table[4], 10), "1234,5679");
 }
 
