@@ -6,20 +6,11 @@
 #include "library/library_constants.h"
 #include "numbers/extended.h"
 #include "numbers/pi.h"
+#include "numbers/x87.h"
 
 namespace kalko {
 
-namespace {
-
-// The x87's own two-argument arctangent, so that both builds agree to the
-// last bit whatever their C libraries do.
-Extended arctangent(Extended y, Extended x) {
-    Extended angle;
-    asm("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
-    return angle;
-}
-
-}  // namespace
+using x87::arctangent;
 
 Extended principalAngle(Extended re, Extended im) {
     // The parser's -1 is a negation, -1 - 0i; its angle must still be +pi.

@@ -1,5 +1,6 @@
 #include "numbers/extended_math.h"
 #include "numbers/pi.h"
+#include "numbers/x87.h"
 
 #include <cmath>
 #include <limits>
@@ -38,17 +39,8 @@ constexpr Extended inverseFactorial(int k) { return inverseFactorials.value[k]; 
 // The coefficients of the sine and cosine series carry their signs.
 constexpr Extended alternating(int k) { return k % 4 >= 2 ? -inverseFactorial(k) : inverseFactorial(k); }
 
-// Round to the nearest whole number in the current (nearest) mode.
-Extended roundToWhole(Extended x) {
-    asm("frndint" : "+t"(x));
-    return x;
-}
-
-// m × 2^trunc(n), exact unless the result leaves the normal range.
-Extended scale(Extended m, Extended n) {
-    asm("fscale" : "+t"(m) : "u"(n));
-    return m;
-}
+using x87::roundToWhole;
+using x87::scale;
 
 // e^r - 1 for |r| <= 0.35: Taylor to r^17, whose tail is below 2^-70.
 Extended expMinusOneSmall(Extended r) {
@@ -74,18 +66,8 @@ Extended cosineSmall(Extended y) {
     return 1 + z * c;
 }
 
-// x minus the whole multiple of 2 pi toward zero, exactly (fprem).
-Extended remainderByTwoPi(Extended x) {
-    asm("1:\n\t"
-        "fprem\n\t"
-        "fnstsw %%ax\n\t"
-        "testw $0x400, %%ax\n\t"
-        "jnz 1b"
-        : "+t"(x)
-        : "u"(extendedTwoPi)
-        : "ax", "cc");
-    return x;
-}
+// x minus the whole multiple of 2 pi toward zero, exactly.
+Extended remainderByTwoPi(Extended x) { return x87::partialRemainder(x, extendedTwoPi); }
 
 // x reduced into about [-pi/4, pi/4]; `quadrant` gets the multiple of pi/2
 // taken away, modulo 4.
@@ -113,14 +95,9 @@ Extended exponential(Extended x, int shift) {
 }
 
 Extended naturalLog(Extended x) {
-    Extended result;
-    if (x > 0.71L && x < 1.29L) {
-        // Near 1, x - 1 is exact and fyl2xp1 keeps its relative precision.
-        asm("fyl2xp1" : "=t"(result) : "0"(x - 1), "u"(ln2) : "st(1)");
-    } else {
-        asm("fyl2x" : "=t"(result) : "0"(x), "u"(ln2) : "st(1)");
-    }
-    return result;
+    // Near 1, x - 1 is exact and fyl2xp1 keeps its relative precision.
+    if (x > 0.71L && x < 1.29L) return x87::yLog2XPlusOne(x - 1, ln2);
+    return x87::yLog2X(x, ln2);
 }
 
 Extended sine(Extended x) {

@@ -1,16 +1,11 @@
 #include "numbers/fpu.h"
 
+#include "numbers/x87.h"
+
 namespace kalko {
 
-void initFloatingPoint() {
-    unsigned short word = extendedControlWord;
-    asm volatile("fclex\n\tfldcw %0" : : "m"(word));
-}
+void initFloatingPoint() { x87::loadControlWord(extendedControlWord); }
 
-unsigned short floatingPointControlWord() {
-    unsigned short word = 0;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
+unsigned short floatingPointControlWord() { return x87::storeControlWord(); }
 
 }  // namespace kalko

@@ -11,6 +11,7 @@
 #include "catalogue/math_constants.h"
 #include "catalogue/name_compare.h"
 #include "catalogue/special_table.h"
+#include "numbers/x87.h"
 
 namespace kalko {
 namespace {
@@ -236,11 +237,7 @@ TEST_F(UnitTableTest, SpotValues) {
 }
 
 // The x87's own pi, loaded at run time.
-Extended x87Pi() {
-    Extended pi;
-    asm("fldpi" : "=t"(pi));
-    return pi;
-}
+Extended x87Pi() { return x87::loadPi(); }
 
 TEST_F(UnitTableTest, ValuesWithPiMatchTheirRunTimeComputation) {
     volatile Extended pi = x87Pi();
