@@ -11,6 +11,7 @@
 #include "app/system_library_win32.h"
 #include "app/text_attributes.h"
 #include "app/work_area_format_win32.h"
+#include "base/char_classes.h"
 #include "expr/line_rules.h"
 #include "numbers/output_formats.h"
 
@@ -28,9 +29,6 @@ WNDPROC richEditProcedure = nullptr;  // the control's own procedure
 
 bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-bool isAsciiAlphanumeric(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 NumberFormat resultFormat(const SettingsStore& settings) {
     return selectedWord(settings.formatTable(), static_cast<std::uint32_t>(settings.readInt(setting::SelectedFormat)));
@@ -234,7 +232,7 @@ void insertInLine(WorkArea& workArea, std::string_view text, bool spaceBefore) {
     // A selection that begins in an earlier paragraph inserts at this line's start.
     const int offset = std::max(a, line.start) - line.start;
     std::string inserted(text);
-    if (spaceBefore && offset > 0 && isAsciiAlphanumeric(line.text[static_cast<std::size_t>(offset - 1)])) {
+    if (spaceBefore && offset > 0 && isLetterOrDigit(line.text[static_cast<std::size_t>(offset - 1)])) {
         inserted.insert(0, " ");
     }
     std::string updated = line.text;

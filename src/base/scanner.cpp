@@ -1,5 +1,6 @@
 #include "base/scanner.h"
 
+#include "base/char_classes.h"
 #include "base/errors.h"
 
 namespace kalko {
@@ -19,8 +20,6 @@ static_assert(sizeof(defaultMarks) - 1 == tableSize);
 char marks[tableSize + 1] = KALKO_DEFAULT_MARKS;
 MarksChangedHook marksChanged = nullptr;
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isLetterOrDigit(char c) { return isLetter(c) || (c >= '0' && c <= '9'); }
 
 // Length of the token of `kind` at c, d (the character after it), or 0.
 int tokenLength(MarkKind kind, char c, char d) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/char_classes.h"
+
 namespace kalko {
 
 enum MarkKind : int {
@@ -38,8 +40,6 @@ constexpr int maxNameLength = 80;
 inline char charAt(std::string_view text, std::size_t p) {
     return p < text.size() ? text[p] : '\0';
 }
-
-inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 char markChar(MarkKind kind);
 std::string markText(MarkKind kind);

@@ -2,15 +2,11 @@
 // ends at its first other character, so "abs: Absolute value" compares as abs.
 #pragma once
 
+#include "base/char_classes.h"
+
 namespace kalko {
 
-constexpr bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-constexpr int lowerNameChar(char c) {
-    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-}
+constexpr bool isNameChar(char c) { return isLetterOrDigit(c); }
 
 namespace detail {
 // Walks a and b together; `prefix` makes an ended a equal to whatever b holds.
@@ -20,7 +16,7 @@ constexpr int compareNameTexts(const char* a, const char* b, bool prefix) {
         bool bGoes = isNameChar(*b);
         if (!aGoes) return prefix || !bGoes ? 0 : -1;
         if (!bGoes) return 1;
-        int difference = lowerNameChar(*a) - lowerNameChar(*b);
+        int difference = toLowerLetter(*a) - toLowerLetter(*b);
         if (difference != 0) return difference;
     }
 }

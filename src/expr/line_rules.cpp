@@ -1,5 +1,6 @@
 #include "expr/line_rules.h"
 
+#include "base/char_classes.h"
 #include "base/errors.h"
 #include "base/scanner.h"
 #include "expr/parser.h"
@@ -9,14 +10,9 @@ namespace kalko {
 
 namespace {
 
-bool isBlankCode(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u >= 1 && u <= 32;
-}
-
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlankCode(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlankCode(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isControlOrSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isControlOrSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 

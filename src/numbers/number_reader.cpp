@@ -1,5 +1,6 @@
 #include "numbers/number_reader.h"
 
+#include "base/char_classes.h"
 #include "base/errors.h"
 #include "base/scanner.h"
 #include "numbers/extended.h"
@@ -11,16 +12,6 @@ namespace {
 constexpr int minBase = 2;
 constexpr int maxBase = 36;
 constexpr int digitE = 14;  // E and e: an exponent letter in bases up to 14
-
-// The digit value of c in any base, or -1.
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-    return -1;
-}
-
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool startsExponent(char c, int base) { return c == '@' || ((c == 'e' || c == 'E') && base <= digitE); }
 

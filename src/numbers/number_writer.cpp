@@ -22,8 +22,6 @@ constexpr Extended carryThreshold = 0.5L;
 
 char digitChar(Extended v) { return digitChars[static_cast<int>(v)]; }
 
-int digitValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
 void checkBase(std::uint32_t base) {
     if (base < 2 || base > maxBase) raiseError(WrongBase);
 }
