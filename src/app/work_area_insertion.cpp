@@ -1,5 +1,6 @@
 #include "app/work_area_insertion.h"
 
+#include "base/char_classes.h"
 #include "base/errors.h"
 #include "base/scanner.h"
 #include "base/value.h"
@@ -9,10 +10,6 @@
 namespace kalko {
 
 namespace {
-
-bool isLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 // The separator that the templates put between arguments, with its blank.
 std::string argumentGap() { return markText(ListSeparator) + " "; }
