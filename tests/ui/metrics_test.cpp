@@ -1,0 +1,84 @@
+#include "ui/metrics.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/label_fonts.h"
+
+namespace kalko {
+namespace {
+
+TEST(Metrics, SpacingIsEvenAndButtonsAtLeast12) {
+    const int keptSpacing = spacingUnit();
+    const int keptSize = buttonSize();
+    setSpacingUnit(3);
+    EXPECT_EQ(spacingUnit(), 4);
+    setSpacingUnit(2);
+    EXPECT_EQ(spacingUnit(), 2);
+    setButtonSize(5);
+    EXPECT_EQ(buttonSize(), 12);
+    setButtonSize(24);
+    EXPECT_EQ(buttonSize(), 24);
+    setSpacingUnit(keptSpacing);
+    setButtonSize(keptSize);
+}
+
+TEST(Metrics, ButtonGeometryFromSize) {
+    struct Case {
+        int size, corner, bevel, margin, fontHeight;
+    };
+    const Case cases[] = {
+        {12, 2, 1, 1, 8}, {20, 4, 2, 1, 15}, {24, 4, 2, 1, 19}, {30, 6, 3, 2, 22}, {40, 8, 4, 2, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const ButtonGeometry g = buttonGeometry(c.size);
+        EXPECT_EQ(g.corner, c.corner);
+        EXPECT_EQ(g.bevel, c.bevel);
+        EXPECT_EQ(g.margin, c.margin);
+        EXPECT_EQ(g.fontHeight, c.fontHeight);
+    }
+}
+
+TEST(Metrics, ButtonWidthByUnits) {
+    EXPECT_EQ(buttonWidth(0, 20, 2), 20);  // square
+    EXPECT_EQ(buttonWidth(1, 20, 2), 31);
+    EXPECT_EQ(buttonWidth(2, 20, 2), 42);
+    EXPECT_EQ(buttonWidth(10, 20, 2), 130);
+    // Six square buttons and five gaps fill a row of twelve units.
+    EXPECT_EQ(buttonWidth(10, 20, 2) + 0, 6 * 20 + 5 * 2);
+}
+
+TEST(Metrics, UnitsToFitTheCaption) {
+    const ButtonGeometry g = buttonGeometry(20);  // content 17 pixels, font 15
+    EXPECT_EQ(contentWidth(20, g), 17);
+    EXPECT_EQ(unitsToFit(17, g, 2), 0);
+    EXPECT_EQ(unitsToFit(18, g, 2), 1);   // 3 / 2 / 15 + 1
+    EXPECT_EQ(unitsToFit(37, g, 2), 3);   // e = 20: 30 / 15 + 1
+    EXPECT_EQ(unitsToFit(5000, g, 2), 254);
+    // The units found always make the caption fit.
+    for (int width = 1; width < 600; ++width) {
+        const int units = unitsToFit(width, g, 2);
+        EXPECT_GE(contentWidth(buttonWidth(units, 20, 2), g), width) << width;
+    }
+}
+
+TEST(LabelFonts, SizeCodes) {
+    struct Case {
+        unsigned code;
+        LabelFontSpec spec;
+    };
+    const Case cases[] = {
+        {0x00, {false, 0, 0}},  {0x10, {true, 24, 500}}, {0x20, {true, 32, 700}}, {0x30, {true, 48, 900}},
+        {0x40, {true, 16, 400}}, {0x50, {true, 12, 300}}, {0x60, {true, 8, 200}},  {0x70, {true, 5, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const LabelFontSpec spec = labelFontSpec(c.code | 0x8000, 16);
+        EXPECT_EQ(spec.own, c.spec.own);
+        EXPECT_EQ(spec.height, c.spec.height);
+        EXPECT_EQ(spec.weight, c.spec.weight);
+    }
+}
+
+}  // namespace
+}  // namespace kalko
