@@ -1,0 +1,62 @@
+#include "ui/fonts_win32.h"
+
+#include "ui/label_fonts.h"
+
+namespace kalko {
+
+int fontHeight(HDC dc) {
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    return metrics.tmHeight;
+}
+
+int charWidth(HDC dc, bool widest) {
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    return widest ? metrics.tmMaxCharWidth : metrics.tmAveCharWidth;
+}
+
+HFONT windowFont(HWND window) {
+    auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+    return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+TextMetrics textMetrics(HWND window) {
+    WindowDC dc(window);
+    SelectedObject font(dc.get(), windowFont(window));
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc.get(), &metrics);
+    return {metrics.tmAveCharWidth, metrics.tmMaxCharWidth, metrics.tmHeight};
+}
+
+Size textExtent(HDC dc, std::string_view text) {
+    if (text.empty()) return {};
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    return {size.cx, size.cy};
+}
+
+Size textExtent(HWND window, std::string_view text) {
+    if (text.empty()) return {};
+    WindowDC dc(window);
+    SelectedObject font(dc.get(), windowFont(window));
+    return textExtent(dc.get(), text);
+}
+
+GdiObject<HFONT> buttonFont(int height) {
+    return GdiObject<HFONT>(CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                                        nullptr));
+}
+
+GdiObject<HFONT> labelFont(HDC dc, std::uint32_t sizeCode) {
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    const LabelFontSpec spec = labelFontSpec(sizeCode, metrics.tmHeight);
+    if (!spec.own) return GdiObject<HFONT>();
+    return GdiObject<HFONT>(CreateFontA(spec.height, 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, metrics.tmCharSet,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH,
+                                        nullptr));
+}
+
+}  // namespace kalko
