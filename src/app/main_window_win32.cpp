@@ -12,6 +12,7 @@
 #include "app/settings_store.h"
 #include "app/special_case_win32.h"
 #include "app/work_area_format_win32.h"
+#include "resource.h"
 
 namespace kalko {
 
@@ -65,7 +66,7 @@ bool MainWindow::registerClass(HINSTANCE instance) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(101));
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_KALKO2));
     windowClass.hIconSm = windowClass.hIcon;
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);

@@ -8,6 +8,7 @@
 #include "app/main_window_win32.h"
 #include "app/num_lock_win32.h"
 #include "app/settings_store.h"
+#include "resource.h"
 
 namespace kalko {
 
@@ -15,7 +16,7 @@ namespace {
 
 // The first form of the record, which every shell understands.
 constexpr DWORD notifyIconDataSize = 88;
-constexpr WORD trayIconResource = 102;
+constexpr WORD trayIconResource = IDI_KALKO2_TRAY;
 
 }  // namespace
 
