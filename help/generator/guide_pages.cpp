@@ -14,10 +14,6 @@ namespace kalko::help {
 
 namespace {
 
-constexpr const char* formatNames[] = {
-    "automatic", "scientific", "fixed", "currency", "integer", "rational", "fractional",
-};
-
 std::string attribute(std::string_view tag, std::string_view name) {
     const std::string key = std::string(name) + "=\"";
     const std::size_t at = tag.find(key);
@@ -26,8 +22,8 @@ std::string attribute(std::string_view tag, std::string_view name) {
     return std::string(tag.substr(start, tag.find('"', start) - start));
 }
 
-// Checks each <pre class="sheet"> of a page with the format and decimal
-// mark its attributes name.
+// Checks each <pre class="sheet"> of a page with the format (by the name
+// the kalko command knows it by) and the decimal mark its attributes name.
 void checkSheets(Site& site, const std::string& page, const std::string& where) {
     for (std::size_t at = page.find("<pre class=\"sheet\""); at != std::string::npos;
          at = page.find("<pre class=\"sheet\"", at + 1)) {
@@ -41,9 +37,9 @@ void checkSheets(Site& site, const std::string& page, const std::string& where) 
         std::uint32_t word = formatPresets[0].word;
         if (const std::string name = attribute(tag, "data-format"); !name.empty()) {
             bool known = false;
-            for (std::size_t i = 0; i < std::size(formatNames); ++i) {
-                if (name == formatNames[i]) {
-                    word = formatPresets[i].word;
+            for (const OutputFormat& format : outputFormats) {
+                if (name == format.name) {
+                    word = format.preset.word;
                     known = true;
                 }
             }
