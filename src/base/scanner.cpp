@@ -1,5 +1,8 @@
 #include "base/scanner.h"
 
+#include <array>
+#include <cstdint>
+
 #include "base/char_classes.h"
 #include "base/errors.h"
 
@@ -20,15 +23,17 @@ static_assert(sizeof(defaultMarks) - 1 == tableSize);
 char marks[tableSize + 1] = KALKO_DEFAULT_MARKS;
 MarksChangedHook marksChanged = nullptr;
 
+constexpr int kindCount = Blanks + 1;
 
-// Length of the token of `kind` at c, d (the character after it), or 0.
-int tokenLength(MarkKind kind, char c, char d) {
+// Length of the token of `kind` at c, d (the character after it), or 0,
+// with the kinds' characters taken from `table`.
+constexpr int tokenLength(const char* table, MarkKind kind, char c, char d) {
     switch (kind) {
     case Minus: return c == '-' && d != '>' ? 1 : 0;
     case Times: return c == '*' && d != '*' ? 1 : 0;
     case Power:
         if (c == '*' && d == '*') return 2;
-        return c != '\0' && c == markChar(Power) ? 1 : 0;
+        return c != '\0' && c == table[kindSlot + Power] ? 1 : 0;
     case Convert: return c == '-' && d == '>' ? 2 : 0;
     case ResultMark: return c == '=' ? 1 : 0;
     case None:
@@ -37,9 +42,30 @@ int tokenLength(MarkKind kind, char c, char d) {
     case Tab:
     case Equals:
     case Blanks: return 0;
-    default: return c != '\0' && c == markChar(kind) ? 1 : 0;
+    default: return c != '\0' && c == table[kindSlot + kind] ? 1 : 0;
     }
 }
+
+// tokenStarts from a mark table: bit k of entry c is set when tokenLength can
+// be non-zero for kind k at c after some following character (it compares
+// the following one only with ">" and "*").
+using StartTable = std::array<std::uint32_t, 256>;
+static_assert(kindCount <= 32);
+
+constexpr StartTable startTable(const char* table) {
+    StartTable starts{};
+    for (int c = 0; c < 256; ++c) {
+        for (int kind = 0; kind < kindCount; ++kind) {
+            for (char d : {'>', '*', 'x'}) {
+                if (tokenLength(table, static_cast<MarkKind>(kind), static_cast<char>(c), d) != 0)
+                    starts[c] |= std::uint32_t{1} << kind;
+            }
+        }
+    }
+    return starts;
+}
+
+void marksChangedHere() { tokenStarts = startTable(marks); }
 
 int skipBlanksFrom(std::string_view text, int p) {
     int n = 0;
@@ -49,8 +75,11 @@ int skipBlanksFrom(std::string_view text, int p) {
 
 }  // namespace
 
+constinit std::array<std::uint32_t, 256> tokenStarts = startTable(defaultMarks);
+
 void resetMarks() {
     for (int i = 0; i < tableSize; ++i) marks[i] = defaultMarks[i];
+    marksChangedHere();
 }
 
 char markChar(MarkKind kind) { return marks[kindSlot + kind]; }
@@ -65,12 +94,14 @@ std::string markText(MarkKind kind) {
     }
 }
 
-int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
+int matchTokenAt(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
     if (kind == None || p < 0) return 0;
     int n = 0;
     if (skipBlanks || kind == Blanks) n = skipBlanksFrom(text, p);
     if (kind == Blanks) return n;
-    int length = tokenLength(kind, charAt(text, p + n), charAt(text, p + n + 1));
+    const char c = charAt(text, p + n);
+    if ((tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) return 0;
+    const int length = tokenLength(marks, kind, c, charAt(text, p + n + 1));
     if (length == 0) return 0;
     n += length;
     if (skipBlanks) n += skipBlanksFrom(text, p + n);
@@ -94,6 +125,7 @@ void setMark(MarkKind kind, char ch) {
         if (i != own && marks[i] == ch) return;
     }
     marks[own] = ch;
+    marksChangedHere();
 }
 
 void swapDecimalMarks(bool commaDecimal, bool refresh) {

@@ -3,6 +3,8 @@
 // long is it?".
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,9 +46,25 @@ inline char charAt(std::string_view text, std::size_t p) {
 char markChar(MarkKind kind);
 std::string markText(MarkKind kind);
 
+// Bit k of entry c is set when a token of kind k can start with the
+// character c (the current marks); kept by setMark and resetMarks.
+extern std::array<std::uint32_t, 256> tokenStarts;
+
+int matchTokenAt(MarkKind kind, std::string_view text, int p, bool skipBlanks);
+
 // Characters the token of `kind` occupies at p (blanks included when
-// skipBlanks is set), or 0 when the token is not there.
-int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks);
+// skipBlanks is set), or 0 when the token is not there. The grammar asks for
+// a dozen kinds at each position it reaches and most answers are "no": the
+// first character alone tells, without a call. (A negative p reads the
+// character 0, which starts no token.)
+inline int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
+    const char c = charAt(text, static_cast<std::size_t>(p));
+    if (!isBlank(c) && kind != Blanks &&
+        (tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) {
+        return 0;
+    }
+    return matchTokenAt(kind, text, p, skipBlanks);
+}
 
 // Length of the name starting at p, or 0; raises "too long" past 80.
 int nameLength(std::string_view text, int p);

@@ -133,6 +133,9 @@ TEST_F(ScannerTest, AnEmptySlotEndsTheClashWalk) {
     setMark(GroupMark, '+');  // the walk stops at the emptied decimal slot
     EXPECT_EQ(markChar(GroupMark), '+');
     EXPECT_EQ(matchToken(DecimalMark, std::string_view("\0", 1), 0, false), 0);
+    // One character, two kinds: both are matched there.
+    EXPECT_EQ(matchToken(GroupMark, "+", 0, false), 1);
+    EXPECT_EQ(matchToken(Plus, " + ", 0, true), 3);
 }
 
 int refreshes = 0;
@@ -146,6 +149,8 @@ TEST_F(ScannerTest, DecimalCommaSwapAndBack) {
     EXPECT_EQ(markChar(GroupMark), '.');
     EXPECT_EQ(matchToken(DecimalMark, ",", 0, false), 1);
     EXPECT_EQ(matchToken(GroupMark, ".", 0, false), 1);
+    EXPECT_EQ(matchToken(DecimalMark, ".", 0, false), 0);
+    EXPECT_EQ(matchToken(GroupMark, ",", 0, false), 0);
     swapDecimalMarks(true, true);  // already so: no change, no refresh
     EXPECT_EQ(markChar(DecimalMark), ',');
     EXPECT_EQ(refreshes, 0);
