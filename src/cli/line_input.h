@@ -11,6 +11,11 @@ void prepareStandardStreams();
 
 bool standardInputIsTerminal();
 
+// Reads what standard input holds, at most `size` bytes, waiting only when
+// it holds nothing: the count, 0 at the end of the input, -1 on an error
+// (errno says which).
+long readStandardInput(char* buffer, unsigned size);
+
 // Shows the prompt and reads one line; false at the end of the input.
 bool readInputLine(const char* prompt, std::string& line);
 

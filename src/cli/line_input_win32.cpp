@@ -15,6 +15,8 @@ void prepareStandardStreams() {
 
 bool standardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
 
+long readStandardInput(char* buffer, unsigned size) { return _read(_fileno(stdin), buffer, size); }
+
 // The console itself edits the line and keeps its history.
 bool readInputLine(const char* prompt, std::string& line) {
     std::fputs(prompt, stdout);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/errors.h"
 #include "cli/line_input.h"
@@ -20,18 +21,6 @@ bool writeText(std::FILE* out, const std::string& text) {
 
 void reportWriteError() {
     std::fprintf(stderr, "kalko: cannot write the output: %s\n", std::strerror(errno));
-}
-
-// Reads one line of any bytes (NUL included) without its line break.
-// Answers false at the end of the input or on a read error.
-bool readLine(std::FILE* in, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::getc(in)) != EOF) {
-        if (c == '\n') return true;
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty() && !std::ferror(in);
 }
 
 }  // namespace
@@ -61,17 +50,54 @@ int evaluateArguments(const Options& options) {
 }
 
 int filterSheet(const Options& options) {
-    std::string line;
-    errno = 0;
-    while (readLine(stdin, line)) {
-        const std::string out = sheetLine(answerLine(line, options.format)) + "\n";
-        if (!writeText(stdout, out) || std::fflush(stdout) != 0) {
+    // Lines are answered as they arrive in blocks, and what was answered is
+    // flushed before every read that may wait: a program that talks to kalko
+    // line by line through pipes gets each answer at once, a file or a full
+    // pipe costs one write per block. Each line's text, its answer and the
+    // output line reuse their storage.
+    constexpr unsigned blockSize = 1 << 16;
+    static char block[blockSize];
+    std::setvbuf(stdout, nullptr, _IOFBF, blockSize);
+    std::string partial;  // a line whose break has not arrived yet
+    std::string out;
+    bool written = true;
+    auto answer = [&](std::string_view line) {
+        out = sheetLine(answerLine(line, options.format));
+        out += '\n';
+        written = writeText(stdout, out);
+    };
+    for (;;) {
+        if (std::fflush(stdout) != 0) written = false;
+        if (!written) {
             reportWriteError();
             return 1;
         }
+        errno = 0;
+        const long n = readStandardInput(block, blockSize);
+        if (n < 0) {
+            std::fprintf(stderr, "kalko: cannot read the input: %s\n", std::strerror(errno));
+            return 1;
+        }
+        if (n == 0) break;
+        const char* p = block;
+        const char* const end = block + n;
+        while (written) {
+            const char* const lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (!lineEnd) break;
+            if (partial.empty()) {
+                answer(std::string_view(p, lineEnd - p));
+            } else {
+                partial.append(p, lineEnd);
+                answer(partial);
+                partial.clear();
+            }
+            p = lineEnd + 1;
+        }
+        if (written) partial.append(p, end);
     }
-    if (std::ferror(stdin)) {
-        std::fprintf(stderr, "kalko: cannot read the input: %s\n", std::strerror(errno));
+    if (!partial.empty()) answer(partial);  // the last line, without a break
+    if (!written || std::fflush(stdout) != 0) {
+        reportWriteError();
         return 1;
     }
     return 0;

@@ -73,6 +73,19 @@ fi
 head -c 200000 /dev/zero | tr '\0' '(' >"$work/long"
 filter "a very long line" "$work/long" 0 "$(head -c 200000 "$work/long") = Error (limit exceeded)"
 
+# Talked to through pipes, one line at a time: each answer comes before the
+# next line is written (the output is not held back for more input).
+coproc talk { "${kalko[@]}" 2>/dev/null; }
+for pair in '2+3|2+3 = 5' '1/0|1/0 = Error (division by zero)' '|' "'16 255|'16 255 = 16'FF"; do
+  printf '%s\n' "${pair%%|*}" >&"${talk[1]}"
+  IFS= read -r -t 30 answer <&"${talk[0]}" || answer="(none within 30 s)"
+  if [ "$answer" != "${pair#*|}" ]; then
+    echo "FAIL answer per line: '$answer' for '${pair%%|*}'"; failures=$((failures + 1))
+  fi
+done
+exec {talk[1]}>&-
+wait "$talk_PID"
+
 # A directory cannot be read: a clear message and a non-zero status.
 "${kalko[@]}" <"$work" >/dev/null 2>"$work/err"
 if [ $? -ne 1 ] || ! grep -q "cannot read" "$work/err"; then
