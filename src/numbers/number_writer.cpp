@@ -18,6 +18,7 @@ constexpr std::uint32_t maxBase = sizeof(digitChars) - 1;
 static_assert(maxBase == 36);
 
 constexpr Extended zeroOutThreshold = 1e-12L;
+constexpr Extended twoTo64 = 18446744073709551616.0L;
 constexpr Extended carryThreshold = 0.5L;
 
 char digitChar(Extended v) { return digitChars[static_cast<int>(v)]; }
@@ -90,14 +91,29 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
     const Extended b = base;
     x = extWhole(x);
     if (x < b) return std::string(1, digitChar(x));
+    const int group = format.has(FormatField::groupWhole)
+                          ? static_cast<int>(format.get(FormatField::groupSize)) : 0;
+    const char groupMark = markChar(GroupMark);
+
+    // A whole number below 2^64 is exact in the extended format: its digits
+    // come from the integer, so bit-level results are shown as they are.
+    if (x < twoTo64) {
+        std::uint64_t n = static_cast<std::uint64_t>(x);
+        char digits[64 + 63];  // 64 binary digits and a mark between each two
+        char* end = digits + sizeof digits;
+        char* first = end;
+        for (int k = 0; n != 0; ++k) {
+            if (group > 0 && k > 0 && k % group == 0) *--first = groupMark;
+            *--first = digitChars[n % base];
+            n /= base;
+        }
+        return std::string(first, end);
+    }
 
     // One position more than the logarithm gives: a power of the base whose
     // logarithm comes out just below a whole number must not lose its digit.
     const int digits = static_cast<int>(extWhole(extLog(b, x))) + 2;
-    const int group = format.has(FormatField::groupWhole)
-                          ? static_cast<int>(format.get(FormatField::groupSize)) : 0;
     const int length = group > 0 ? digits + (digits - 1) / group : digits;
-    const char groupMark = markChar(GroupMark);
 
     std::string text(length, '0');
     for (int k = 1; k <= length; ++k) {

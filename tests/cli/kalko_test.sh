@@ -56,6 +56,7 @@ for bad in 99999999999999999999 18446744073709551616 -1 1.5 '' ' 7' 1e3; do
   check "bad seed '$bad'" 2 "" "kalko: --seed needs a whole number from 0 to 18446744073709551615, not '$bad'"$'\nTry \'kalko --help\' for more information.' -- --seed "$bad" 1
 done
 check "largest seed" 0 "$("${kalko[@]}" --seed 18446744073709551615 'rnd')" "" -- --seed 18446744073709551615 'rnd'
+check "a bit-level result to its last digit" 0 "18,446,744,073,709,551,607" "" -- --format fixed 'bNand(12; 10)'
 check "decimal comma" 0 "1.234,5" "" -- --comma '1234,5'
 check "seeded random repeats" 0 "$("${kalko[@]}" --seed 42 'rnd')" "" -- --seed 42 'rnd'
 check "version" 0 "kalko 2.0.0" "" -- --version

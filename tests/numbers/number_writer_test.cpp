@@ -149,6 +149,26 @@ TEST_F(NumberWriter, GroupMarksNeverDangle) {
     });
 }
 
+// Whole numbers below 2^64 are exact in the extended format, and so are
+// their digits in every base: a bit-level result shows its last bit.
+TEST_F(NumberWriter, WholeNumbersBelowTwoTo64AreWrittenExactly) {
+    const NumberFormat fixed = preset(FormatType::FixedPoint);
+    const NumberFormat integer = preset(FormatType::Integer);
+    const NumberFormat plain = preset(FormatType::Integer, {{FormatField::groupWhole, 0}});
+    check({
+        {18446744073709551607.0L, fixed, 10, "18,446,744,073,709,551,607"},  // bNand(12; 10)
+        {18446744073709551615.0L, integer, 10, "1844,6744,0737,0955,1615"},
+        {9223372036854775809.0L, plain, 2, "1000000000000000000000000000000000000000000000000000000000000001"},
+        {9223372036854775809.0L, plain, 3, "2021110011022210012102010021220101221000"},
+        {18446744073709551607.0L, plain, 3, "11112220022122120101211020120210210211121"},
+        {18446744073709551615.0L, plain, 7, "45012021522523134134601"},
+        {18446744073709551607.0L, integer, 16, "FFFF,FFFF,FFFF,FFF7"},
+        {18446744073709551607.0L, plain, 36, "3W5E11264SGS7"},
+        {10000000000000000000.0L, fixed, 10, "10,000,000,000,000,000,000"},
+        {18446744073709551616.0L, integer, 10, "1844,6744,0737,0955,1616"},  // 2^64: the digit arithmetic
+    });
+}
+
 TEST_F(NumberWriter, FixedPointOptions) {
     const NumberFormat fixed = preset(FormatType::FixedPoint);
     check({
