@@ -219,9 +219,32 @@ int readDecimal(std::string_view text, int pos, int base, Extended& value) {
     return p - pos;
 }
 
+namespace {
+
+// Whether a mixed number or a fraction can stand at pos: only when the run of
+// digit characters (and group and base marks) after the sign ends at a blank
+// or a "/". Otherwise the mixed reading would only read the same digits as
+// the decimal reading does, to the same end, raising the same errors.
+bool mixedMayStart(std::string_view text, int pos) {
+    int sign = 1;
+    int p = pos + readSign(text, pos, true, sign);
+    const char group = markChar(GroupMark);
+    const char baseMark = markChar(BaseMark);
+    for (;; ++p) {
+        const char c = charAt(text, p);
+        if (c == '\0' || !(digitValue(c) >= 0 || c == group || c == baseMark)) break;
+    }
+    const char end = charAt(text, p);
+    return end == ' ' || end == '/';
+}
+
+}  // namespace
+
 // <number> = mixed | decimal
 int readNumber(std::string_view text, int pos, int base, Extended& value) {
-    if (const int n = readMixed(text, pos, base, value)) return n;
+    if (mixedMayStart(text, pos)) {
+        if (const int n = readMixed(text, pos, base, value)) return n;
+    }
     return readDecimal(text, pos, base, value);
 }
 
