@@ -310,6 +310,7 @@ private:
 
     // <name> = unit ["()"] | function [<arguments> | <signed>]
     int parseName(int p, Value& v) {
+        if (nameLength(text_, p) == 0) return 0;  // no name here: neither lookup would find one
         const UnitName unit = resolveUnit(text_, p);
         if (unit.found && (unit.factor == 1 || checkValue(unit.value, RealOnly, -1))) {
             int n = unit.length;
