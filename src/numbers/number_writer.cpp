@@ -137,9 +137,14 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
     const auto group = format.has(FormatField::groupFraction) ? format.get(FormatField::groupSize) : 0;
     const char groupMark = markChar(GroupMark);
 
+    Extended f = extFrac(x);
+    // No fraction: only zeros would be written, and then dropped.
+    if (f == 0 && !format.has(FormatField::trailingZeros)) {
+        return FractionText{format.has(FormatField::alwaysDecimalMark) ? markText(DecimalMark) : ""};
+    }
+
     FractionText result{markText(DecimalMark)};
     std::string& text = result.text;
-    Extended f = extFrac(x);
     for (std::uint32_t k = 1; k <= digits; ++k) {
         Extended digit;
         f = extSplit(extMul(f, b), digit);
