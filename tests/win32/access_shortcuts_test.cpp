@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "access_links.h"
 #include "app/com_ptr_win32.h"
 #include "app/settings_store.h"
 #include "app/shortcuts_win32.h"
@@ -17,34 +18,6 @@ namespace {
 
 constexpr WORD ctrlAltK = (HOTKEYF_CONTROL | HOTKEYF_ALT) << 8 | 'K';
 constexpr WORD shiftF9 = HOTKEYF_SHIFT << 8 | VK_F9;
-
-// What a shortcut file holds, read back through the shell's link object.
-struct Link {
-    bool read = false;
-    std::string target, description, workingDirectory;
-    WORD hotKey = 0;
-};
-
-Link readLink(const std::wstring& path) {
-    Link link;
-    ComPtr<IShellLinkA> shellLink;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                shellLink.outVoid()))) {
-        return link;
-    }
-    ComPtr<IPersistFile> file = shellLink.query<IPersistFile>(IID_IPersistFile);
-    if (!file || FAILED(file->Load(path.c_str(), STGM_READ))) return link;
-    char text[MAX_PATH];
-    shellLink->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    link.target = text;
-    shellLink->GetDescription(text, MAX_PATH);
-    link.description = text;
-    shellLink->GetWorkingDirectory(text, MAX_PATH);
-    link.workingDirectory = text;
-    shellLink->GetHotkey(&link.hotKey);
-    link.read = true;
-    return link;
-}
 
 std::string programPath() {
     char path[MAX_PATH];
