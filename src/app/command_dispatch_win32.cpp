@@ -13,6 +13,7 @@
 #include "app/shortcuts_win32.h"
 #include "app/tray_icon_win32.h"
 #include "base/scanner.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -27,17 +28,11 @@ bool toggleFlagItem(MainWindow& mainWindow, CommandId id) {
     return on;
 }
 
-void redrawFrameAndClient(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-}
-
 // The desktop under the window is repainted, then the window goes to its
 // default position, or back to where it was when the program last ended.
 void returnToDefaultPosition(MainWindow& mainWindow) {
     HWND window = mainWindow.window();
-    RECT outer;
-    GetWindowRect(window, &outer);
-    InvalidateRect(nullptr, &outer, TRUE);
+    repaintBehind(window);
     const int code = positionCode(mainWindow.settings());
     if (code != 0) {
         mainWindow.placeAtPosition(code);
@@ -134,7 +129,7 @@ void dispatchCommand(MainWindow& mainWindow, CommandId id) {
     case cmd::HideButtons:
         toggleFlagItem(mainWindow, id);
         mainWindow.layoutMainWindow();
-        redrawFrameAndClient(window);
+        redrawWindow(window);
         break;
     case cmd::AddDeg:
     case cmd::AddGrad:

@@ -13,18 +13,13 @@
 #include "app/special_case_win32.h"
 #include "app/work_area_format_win32.h"
 #include "resource.h"
+#include "ui/toolkit_win32.h"
 
 namespace kalko {
 
 namespace {
 
 constexpr DWORD baseStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-
-RECT desktopWorkArea() {
-    RECT area = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
 
 }  // namespace
 
@@ -99,9 +94,9 @@ void MainWindow::popUpMenu(HMENU menu, POINT screen, UINT alignment) {
 }
 
 void MainWindow::popUpCommandMenu() {
-    const int half = settings_.readInt(setting::ButtonSize) / 2;
+    const int half = buttonSize() / 2;
     POINT corner = {half, half};
-    ClientToScreen(window_, &corner);
+    ClientToScreen(menuPanel_ ? menuPanel_->window() : window_, &corner);
     popUpMenu(commandMenu_.get(), corner);
 }
 
@@ -120,44 +115,9 @@ void MainWindow::show(bool visible) {
     applyNumLock(settings_);
 }
 
-void MainWindow::layoutMainWindow() {
-    if (!workArea_) return;
-    RECT client;
-    GetClientRect(window_, &client);
-    MoveWindow(workArea_->window, 0, 0, client.right, client.bottom, TRUE);
-}
-
-void MainWindow::rebuildPanels() {
-    layoutMainWindow();
-    RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void MainWindow::setButtonSize(int) { rebuildPanels(); }
-
-void MainWindow::placeAtPosition(int code) {
-    const RECT area = desktopWorkArea();
-    RECT outer;
-    GetWindowRect(window_, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    int left = outer.left;
-    int top = outer.top;
-    switch (code & 3) {
-    case 1: left = area.left; break;
-    case 2: left = area.right - width; break;
-    case 3: left = (area.left + area.right - width) / 2; break;
-    default: break;
-    }
-    switch (code >> 2 & 3) {
-    case 1: top = area.top; break;
-    case 2: top = area.bottom - height; break;
-    case 3: top = (area.top + area.bottom - height) / 2; break;
-    default: break;
-    }
-    MoveWindow(window_, left, top, width, height, FALSE);
-}
-
 LRESULT MainWindow::onCreate() {
+    registerToolkitClasses();
+    kalko::setButtonSize(20);
     rebuildCommandMenu();
     trayMenu_ = createMenu(kalko::trayMenu());
 
@@ -167,6 +127,9 @@ LRESULT MainWindow::onCreate() {
     const LOGFONTA font = storedFont(settings_);
     applyFont(workArea_->window, &font);
 
+    setSpacingUnit(2);
+    kalko::setButtonSize(settings_.readInt(setting::ButtonSize));
+    createTopPanels();
     openPanelsFromList(*this, settings_.readString(setting::ButtonPanels));
     if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
     layoutMainWindow();
@@ -192,25 +155,32 @@ void MainWindow::onDestroy() {
     if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(window_, commandMenu_.get(), false);
     if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit)) saveDefaultFile(*this);
     settings_.writeString(setting::ButtonPanels, panelListText(*this));
+    openPanels_.clear();
+    destroyTopPanels();
     workArea_.reset();
     PostQuitMessage(0);
 }
 
 void MainWindow::onWindowPosChanged() {
     if (IsIconic(window_)) return;
-    if (!IsZoomed(window_)) GetWindowRect(window_, &normalRect_);
+    const bool maximised = IsZoomed(window_) != 0;
+    showMaximised(maximised);
+    if (!maximised) GetWindowRect(window_, &normalRect_);
     layoutMainWindow();
     InvalidateRect(window_, nullptr, TRUE);
 }
 
 void MainWindow::onGetMinMaxInfo(MINMAXINFO& info) {
     // Maximised, the frame lies just outside the desktop work area.
-    const RECT area = desktopWorkArea();
+    const Rect area = desktopWorkArea();
     const int fx = GetSystemMetrics(SM_CXFRAME) - 1;
     const int fy = GetSystemMetrics(SM_CYFRAME) - 1;
     info.ptMaxPosition = {area.left - fx, area.top - fy};
     info.ptMaxSize = {area.right - area.left + 2 * fx, area.bottom - area.top + 2 * fy};
     info.ptMaxTrackSize = info.ptMaxSize;
+    if (const std::optional<MinimumSize> minimum = minimumSize()) {
+        info.ptMinTrackSize = {minimum->outer.width, minimum->outer.height};
+    }
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -221,6 +191,26 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED: onWindowPosChanged(); return 0;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_GETHOTKEY: return 0;
+    case WM_ACTIVATE: {
+        // The logo changes shade with the activation.
+        const Rect strip = captionStrip();
+        const RECT area = {strip.left, strip.top, strip.right, strip.bottom};
+        InvalidateRect(window_, &area, FALSE);
+        if (HDC dc = GetDC(window_)) {
+            paintCaptionStrip(dc);
+            ReleaseDC(window_, dc);
+        }
+        // The default handling gives the activated window the focus.
+        break;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        if (HDC dc = BeginPaint(window_, &paint)) {
+            paintCaptionStrip(dc);
+            EndPaint(window_, &paint);
+        }
+        return 0;
+    }
     case WM_SETFOCUS:
         if (auxWindow_) {
             SetFocus(auxWindow_);
@@ -239,7 +229,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         popUpCommandMenu();
         return 0;
     case WM_COMMAND:
-        if (lParam == 0) dispatchCommand(*this, LOWORD(wParam));
+        if (lParam == 0) {
+            dispatchCommand(*this, LOWORD(wParam));
+        } else {
+            onControlCommand(wParam, lParam);
+        }
         return 0;
     case MSG_HOTKEY_CHANGED: recreateShortcuts(shortcutContext()); return 0;
     case MSG_TRAY_NOTIFY: onTrayNotify(window_, trayMenu_.get(), settings_, wParam, lParam); return 0;

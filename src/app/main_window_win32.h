@@ -5,11 +5,15 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/command_ids.h"
 #include "app/command_menu_win32.h"
+#include "app/main_window_layout.h"
 #include "app/shortcuts_win32.h"
 #include "app/work_area_win32.h"
+#include "ui/panel_win32.h"
 
 namespace kalko {
 
@@ -22,6 +26,10 @@ constexpr const char* mainWindowClass = "Kalko 2 by Tivra";  // also the window'
 constexpr UINT MSG_HOTKEY_CHANGED = WM_USER + 261;
 // The tray icon's callback: wParam the icon id, lParam the mouse message.
 constexpr UINT MSG_TRAY_NOTIFY = WM_USER + 262;
+// The two panels of the title strip.
+constexpr std::uint16_t ID_MENU_PANEL = 0x9011;
+constexpr std::uint16_t ID_CONTROL_PANEL = 0x9012;
+
 // Asked by a second start of the program: 1 when starting again is to close
 // this one (the flag ToggleStartup), else 0.
 constexpr UINT MSG_QUERY_TOGGLE_MODE = WM_USER + 264;
@@ -68,9 +76,23 @@ public:
     // What the shortcut commands work on.
     ShortcutContext shortcutContext() const;
 
+    // The panels of the title strip, and the open button panels top to
+    // bottom; all owned by the main window.
+    Panel* menuPanel() const { return menuPanel_.get(); }
+    Panel* controlPanel() const { return controlPanel_.get(); }
+    std::vector<std::unique_ptr<Panel>>& openPanels() { return openPanels_; }
+    const std::vector<std::unique_ptr<Panel>>& openPanels() const { return openPanels_; }
+
     // Shows (restored, enabled, in front) or hides the window.
     void show(bool visible);
+    // The smallest outer size that shows everything, and the panel column's
+    // width; none without the top panels.
+    std::optional<MinimumSize> minimumSize() const;
+    // Places the top panels, the open button panels and the work area, after
+    // enlarging the window to its minimum size where it is smaller.
     void layoutMainWindow();
+    // The strip between the top panels with the embossed logo.
+    void paintCaptionStrip(HDC dc) const;
     // Closes and reopens every open button panel and the two top panels.
     void rebuildPanels();
     // The toolkit's button size, then the panels anew in that size.
@@ -87,14 +109,25 @@ private:
     void onWindowPosChanged();
     void onGetMinMaxInfo(MINMAXINFO& info);
     void popUpCommandMenu();
+    void onControlCommand(WPARAM wParam, LPARAM lParam);
+    void onTopPanelButton(const Panel& panel, const Component& button);
+    void createTopPanels();
+    void destroyTopPanels();
+    void showMaximised(bool maximised);
+    MainWindowParts parts() const;
+    Rect captionStrip() const;
 
     SettingsStore& settings_;
     HWND window_ = nullptr;                // destroyed by the window's own close
     std::unique_ptr<WorkArea> workArea_;   // owned; created and destroyed with the window
+    std::unique_ptr<Panel> menuPanel_;     // owned
+    std::unique_ptr<Panel> controlPanel_;  // owned
+    std::vector<std::unique_ptr<Panel>> openPanels_;  // owned
     MenuHandle commandMenu_;               // owned
     MenuHandle trayMenu_;                  // owned
     HWND auxWindow_ = nullptr;             // not owned: it destroys itself, or closeAuxWindow does
     RECT normalRect_ = {};
+    bool enlarging_ = false;               // layoutMainWindow is growing the window
 };
 
 // Styles of the main window: the base style with maximised, minimised and

@@ -44,6 +44,7 @@ void chooseFont(MainWindow& mainWindow) {
 
 void togglePanel(MainWindow&, std::string_view, CommandId, const Category*) {}
 void insertEntry(MainWindow&, const Category*, std::string_view) {}
+void handlePanelButton(MainWindow&, std::string_view, Button&) {}
 void openPanelsFromList(MainWindow&, std::string_view) {}
 std::string panelListText(const MainWindow&) { return {}; }
 

@@ -11,6 +11,7 @@
 
 namespace kalko {
 
+class Button;
 class MainWindow;
 
 // File menu.
@@ -28,6 +29,9 @@ void chooseFont(MainWindow& mainWindow);
 void togglePanel(MainWindow& mainWindow, std::string_view name, CommandId menuId, const Category* category);
 // A catalogue entry inserted into the current line with its template.
 void insertEntry(MainWindow& mainWindow, const Category* category, std::string_view name);
+
+// A click on a button of a button panel (named by its category path).
+void handlePanelButton(MainWindow& mainWindow, std::string_view panelText, Button& button);
 
 // The stored list of panels (category paths joined by line feeds).
 void openPanelsFromList(MainWindow& mainWindow, std::string_view list);

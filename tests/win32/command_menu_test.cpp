@@ -172,10 +172,11 @@ TEST_F(CommandMenuTest, SettingsCommands) {
     EXPECT_EQ(SendMessageA(mainWindow->window(), MSG_QUERY_TOGGLE_MODE, 0, 0), 1);
 
     command(cmd::AlwaysVisible);
-    EXPECT_TRUE(styleHas(mainWindow->window(), WS_EX_TOPMOST));
+    EXPECT_TRUE(settings.readFlag(setting::AlwaysVisible));
     EXPECT_TRUE(checked(cmd::AlwaysVisible));
     command(cmd::AlwaysVisible);
-    EXPECT_FALSE(styleHas(mainWindow->window(), WS_EX_TOPMOST));
+    EXPECT_FALSE(settings.readFlag(setting::AlwaysVisible));
+    EXPECT_FALSE(checked(cmd::AlwaysVisible));
 
     command(cmd::CommaDecimalMark);
     EXPECT_TRUE(settings.readFlag(setting::CommaDecimalMark));
@@ -191,6 +192,19 @@ TEST_F(CommandMenuTest, SettingsCommands) {
     settings.formatTable()[2].word ^= 1;
     command(cmd::ResetFormats);
     EXPECT_EQ(settings.formatTable()[2].word, preset);
+}
+
+// Wine keeps a window below the topmost band once it owns topmost pop-ups
+// (the buttons' tooltips), so the command is seen taking the style away
+// from a window made topmost by its flag.
+TEST_F(CommandMenuTest, AlwaysVisibleTakesTheTopmostStyle) {
+    settings.writeFlag(setting::AlwaysVisible, true);
+    HWND window = create();
+    EXPECT_TRUE(styleHas(window, WS_EX_TOPMOST));
+    EXPECT_TRUE(checked(cmd::AlwaysVisible));
+    command(cmd::AlwaysVisible);
+    EXPECT_FALSE(styleHas(window, WS_EX_TOPMOST));
+    EXPECT_FALSE(checked(cmd::AlwaysVisible));
 }
 
 TEST_F(CommandMenuTest, TrigUnitItemsAreARadioGroupThatCanBeEmptied) {

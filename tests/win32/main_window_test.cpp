@@ -10,6 +10,7 @@
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
 #include "app/start_up_win32.h"
+#include "ui/toolkit_win32.h"
 
 namespace kalko {
 namespace {
@@ -76,7 +77,21 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, OpensAtTheStoredRectangleWithTheWorkAreaFillingIt) {
+RECT rectIn(HWND window, HWND parent) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// A click on a toolkit button as the mouse makes it.
+void click(const Component* button) {
+    ASSERT_NE(button, nullptr);
+    SendMessageA(button->window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageA(button->window(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+}
+
+TEST_F(MainWindowTest, OpensAtTheStoredRectangleWithTheTitlePanelsAboveTheWorkArea) {
     HWND window = create();
     ASSERT_NE(window, nullptr);
     RECT outer;
@@ -87,24 +102,155 @@ TEST_F(MainWindowTest, OpensAtTheStoredRectangleWithTheWorkAreaFillingIt) {
     EXPECT_EQ(outer.bottom, 300);
     EXPECT_TRUE(IsWindowVisible(window));
 
+    ASSERT_NE(mainWindow.menuPanel(), nullptr);
+    ASSERT_NE(mainWindow.controlPanel(), nullptr);
+    EXPECT_EQ(mainWindow.menuPanel()->id(), ID_MENU_PANEL);
+    EXPECT_EQ(mainWindow.controlPanel()->id(), ID_CONTROL_PANEL);
+    for (const char* text : {"O: Main menu", "B: Button Panels", "?: Help"})
+        EXPECT_NE(mainWindow.menuPanel()->find(text, false, false), nullptr) << text;
+    for (const char* text : {"N: Minimize the window", "M: Maximize the window", "C: Close the window"})
+        EXPECT_NE(mainWindow.controlPanel()->find(text, false, false), nullptr) << text;
+
+    RECT client;
+    GetClientRect(window, &client);
+    const RECT menu = rectIn(mainWindow.menuPanel()->window(), window);
+    const RECT control = rectIn(mainWindow.controlPanel()->window(), window);
+    EXPECT_EQ(menu.left, 0);
+    EXPECT_EQ(menu.top, 0);
+    EXPECT_EQ(control.right, client.right);
+    EXPECT_EQ(control.top, 0);
+    EXPECT_EQ(menu.bottom - menu.top, buttonSize() + 2 * 2 + 4) << "a row of buttons, margins and the sunken edge";
+
     ASSERT_NE(mainWindow.workArea(), nullptr);
     HWND edit = mainWindow.workArea()->window;
     EXPECT_EQ(GetParent(edit), window);
-    RECT client, area;
-    GetClientRect(window, &client);
-    GetWindowRect(edit, &area);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+    RECT area = rectIn(edit, window);
     EXPECT_EQ(area.left, 0);
-    EXPECT_EQ(area.top, 0);
+    EXPECT_EQ(area.top, menu.bottom);
     EXPECT_EQ(area.right, client.right);
     EXPECT_EQ(area.bottom, client.bottom);
+
+    // The strip between the panels drags the window; the panels and the work area do not.
+    POINT strip = {(menu.right + control.left) / 2, menu.bottom / 2};
+    ClientToScreen(window, &strip);
+    EXPECT_EQ(SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(strip.x, strip.y)), HTCAPTION);
 
     SetWindowPos(window, nullptr, 20, 30, 500, 350, SWP_NOZORDER);
     EXPECT_EQ(mainWindow.normalRect().left, 20);
     EXPECT_EQ(mainWindow.normalRect().bottom, 380);
     GetClientRect(window, &client);
-    GetWindowRect(edit, &area);
-    EXPECT_EQ(area.right - area.left, client.right);
+    area = rectIn(edit, window);
+    EXPECT_EQ(area.right, client.right);
+    EXPECT_EQ(rectIn(mainWindow.controlPanel()->window(), window).right, client.right);
+}
+
+TEST_F(MainWindowTest, TheControlButtonsMaximiseRestoreMinimiseAndClose) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    click(mainWindow.controlPanel()->find("M", true, false));
+    EXPECT_TRUE(IsZoomed(window));
+    EXPECT_EQ(mainWindow.controlPanel()->find("M: Maximize", true, false), nullptr);
+    const Component* restore = mainWindow.controlPanel()->find("R: Restore the window", false, false);
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(static_cast<const Button*>(restore)->glyph(), &Shape::restoreGlyph);
+    RECT area, outer;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, area.left - (GetSystemMetrics(SM_CXFRAME) - 1));
+    EXPECT_EQ(outer.right, area.right + (GetSystemMetrics(SM_CXFRAME) - 1));
+    EXPECT_EQ(mainWindow.normalRect().right, 400) << "the normal rectangle stays";
+
+    click(restore);
+    EXPECT_FALSE(IsZoomed(window));
+    const Component* maximise = mainWindow.controlPanel()->find("M: Maximize the window", false, false);
+    ASSERT_NE(maximise, nullptr);
+    EXPECT_EQ(static_cast<const Button*>(maximise)->glyph(), &Shape::maximiseGlyph);
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.right, 400);
+
+    click(mainWindow.controlPanel()->find("N", true, false));
+    EXPECT_TRUE(IsIconic(window));
+    ShowWindow(window, SW_RESTORE);
+
+    click(mainWindow.controlPanel()->find("C", true, false));
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(MainWindowTest, NoSmallerThanItsPanels) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    const std::optional<MinimumSize> minimum = mainWindow.minimumSize();
+    ASSERT_TRUE(minimum.has_value());
+    MINMAXINFO info = {};
+    SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, minimum->outer.width);
+    EXPECT_EQ(info.ptMinTrackSize.y, minimum->outer.height);
+
+    SetWindowPos(window, nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_GE(outer.right - outer.left, minimum->outer.width);
+    EXPECT_GE(outer.bottom - outer.top, minimum->outer.height);
+}
+
+TEST_F(MainWindowTest, AButtonPanelStandsLeftOfTheWorkAreaUnlessButtonsAreHidden) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    // A panel as the button panels are made, opened by hand.
+    auto panel = std::make_unique<Panel>(0, "Keypads.Basic", 0xFB0100, window);
+    auto* row = panel->add(std::make_unique<Panel>(0, nullptr, 0x48000, panel->window()));
+    row->add(std::make_unique<Button>(0, "7", 0, row->window()));
+    row->add(std::make_unique<Button>(0, "8", 0, row->window()));
+    panel->naturalSize();
+    HWND panelWindow = panel->window();
+    mainWindow.openPanels().push_back(std::move(panel));
+    mainWindow.layoutMainWindow();
+
+    const RECT shown = rectIn(panelWindow, window);
+    const RECT menu = rectIn(mainWindow.menuPanel()->window(), window);
+    EXPECT_EQ(shown.left, 0);
+    EXPECT_EQ(shown.top, menu.bottom);
+    EXPECT_EQ(rectIn(mainWindow.workArea()->window, window).left, shown.right);
+
+    SendMessageA(window, WM_COMMAND, cmd::HideButtons, 0);
+    EXPECT_FALSE(IsWindowVisible(panelWindow));
+    EXPECT_EQ(rectIn(mainWindow.workArea()->window, window).left, 0);
+    SendMessageA(window, WM_COMMAND, cmd::HideButtons, 0);
+    EXPECT_TRUE(IsWindowVisible(panelWindow));
+    EXPECT_EQ(rectIn(mainWindow.workArea()->window, window).left, shown.right);
+}
+
+TEST_F(MainWindowTest, TheButtonSizeCommandRemakesTheTitlePanels) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    SendMessageA(window, WM_COMMAND, cmd::SizeBiggest, 0);
+    EXPECT_EQ(buttonSize(), 40);
+    const Component* menuButton = mainWindow.menuPanel()->find("O", true, false);
+    ASSERT_NE(menuButton, nullptr);
+    RECT button;
+    GetWindowRect(menuButton->window(), &button);
+    EXPECT_EQ(button.bottom - button.top, 40) << "keys become that tall";
+    EXPECT_EQ(rectIn(mainWindow.workArea()->window, window).top,
+              rectIn(mainWindow.menuPanel()->window(), window).bottom);
+    SendMessageA(window, WM_COMMAND, cmd::SizeRegular, 0);
+    GetWindowRect(mainWindow.menuPanel()->find("O", true, false)->window(), &button);
+    EXPECT_EQ(button.bottom - button.top, 20);
+}
+
+TEST_F(MainWindowTest, TheFocusGoesToTheAuxiliaryWindowWhileItExists) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    SendMessageA(window, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(GetFocus(), mainWindow.workArea()->window);
+
+    HWND aux = CreateWindowExA(0, "Edit", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, window, nullptr, nullptr, nullptr);
+    mainWindow.setAuxWindow(aux);
+    SendMessageA(window, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(GetFocus(), aux);
+    mainWindow.closeAuxWindow();
+    EXPECT_FALSE(IsWindow(aux));
+    EXPECT_EQ(mainWindow.auxWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), mainWindow.workArea()->window);
 }
 
 TEST_F(MainWindowTest, TheWorkAreaTakesTheStoredFont) {
