@@ -16,6 +16,13 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
+// The end of the text without the characters 1 to 32 at its end; 0 when
+// nothing else is left.
+std::size_t trimmedEnd(std::string_view text) {
+    const std::string_view kept = trim(text);
+    return kept.empty() ? 0 : static_cast<std::size_t>(kept.data() - text.data()) + kept.size();
+}
+
 }  // namespace
 
 std::string stripResult(std::string_view line) {
@@ -27,6 +34,17 @@ std::string stripResult(std::string_view line) {
 }
 
 std::string resultSeparator() { return " " + markText(ResultMark) + " "; }
+
+std::size_t expressionEnd(std::string_view line) {
+    const std::size_t f = line.find(markText(ResultMark));
+    if (f == std::string_view::npos) return trimmedEnd(line);
+    if (f < 2) return 0;
+    return trimmedEnd(line.substr(0, f));
+}
+
+std::string errorTail(std::int32_t code) {
+    return " " + markText(ResultMark) + " Error (" + errorMessage(code) + ")";
+}
 
 LineAnswer answerLine(std::string_view line, NumberFormat format) {
     LineAnswer answer;
@@ -49,8 +67,7 @@ LineAnswer answerLine(std::string_view line, NumberFormat format) {
     } catch (const Except& e) {
         answer.action = LineAction::Error;
         answer.code = e.code;
-        answer.errorText = answer.expression + " " + markText(ResultMark) + " Error (" +
-                           errorMessage(e.code) + ")";
+        answer.errorText = answer.expression + errorTail(e.code);
         answer.caret = errorPosition;
     }
     return answer;

@@ -3,6 +3,7 @@
 // output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ struct LineAnswer {
 
 // The blue piece between expression and result: " = ".
 std::string resultSeparator();
+
+// Where the expression part of a line ends: just after its last character
+// that is not 1 to 32, before the first "="; 0 when there is none.
+std::size_t expressionEnd(std::string_view line);
+
+// The red text that follows an expression that raised `code`:
+// " = Error (message)".
+std::string errorTail(std::int32_t code);
 
 // Evaluates the line and writes its result with `format`; catches the one
 // error of the calculation and turns it into the error text.

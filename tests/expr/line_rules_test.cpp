@@ -9,22 +9,26 @@ namespace kalko {
 namespace {
 
 TEST(LineRules, StripResult) {
+    // The expression, and where it ends in the line.
     const struct {
         const char* line;
         const char* expression;
+        std::size_t end;
     } cases[] = {
-        {"", ""},
-        {"2+3 = 5", "2+3"},
-        {"  7*6  ", "7*6"},
-        {"= 9", ""},
-        {"x=1", ""},
-        {"ab=1", "ab"},
-        {"\t\x01 5 \x1f", "5"},
-        {"2+3 = 4 = 7", "2+3"},
+        {"", "", 0},
+        {"2+3 = 5", "2+3", 3},
+        {"  7*6  ", "7*6", 5},
+        {"= 9", "", 0},
+        {"x=1", "", 0},
+        {"ab=1", "ab", 2},
+        {"\t\x01 5 \x1f", "5", 4},
+        {"2+3 = 4 = 7", "2+3", 3},
+        {"   = 4", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(stripResult(c.line), c.expression);
+        EXPECT_EQ(expressionEnd(c.line), c.end);
     }
 }
 
