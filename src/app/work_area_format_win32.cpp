@@ -75,6 +75,19 @@ public:
     bool suspendUndo() { return document_ && SUCCEEDED(document_->Undo(tomSuspend, nullptr)); }
     void resumeUndo() { document_->Undo(tomResume, nullptr); }
 
+    std::wstring text(int start, int end) {
+        std::wstring text;
+        ITextRange* range = nullptr;
+        if (!document_ || FAILED(document_->Range(start, end, &range)) || !range) return text;
+        BSTR characters = nullptr;
+        if (SUCCEEDED(range->GetText(&characters)) && characters) {
+            text.assign(characters, SysStringLen(characters));
+            SysFreeString(characters);
+        }
+        range->Release();
+        return text;
+    }
+
 private:
     // The document interface's id; not every import library has it.
     static constexpr GUID textDocumentId = {
@@ -109,9 +122,20 @@ void applyFont(HWND workArea, const LOGFONTA* font) {
     format.bCharSet = font->lfCharSet;
     format.bPitchAndFamily = font->lfPitchAndFamily;
     std::memcpy(format.szFaceName, font->lfFaceName, sizeof format.szFaceName);
+    // Not an edit of the user's: undo must not take the font away again
+    // (after a paste, the first Escape undoes the paste).
+    TextDocument document(workArea);
+    const bool suspended = document.suspendUndo();
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
     // Text written later starts from the default format: it takes the font too.
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    if (suspended) document.resumeUndo();
+}
+
+std::wstring wideTextRange(HWND workArea, int start, int end) {
+    if (end <= start) return L"";
+    TextDocument document(workArea);
+    return document.text(start, end);
 }
 
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end) {

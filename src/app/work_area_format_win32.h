@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "app/text_attributes.h"
@@ -24,6 +25,11 @@ void applyFont(HWND workArea, const LOGFONTA* font);
 // one. An empty text only deletes the range, and only when end is not 0.
 // Answers the length of the text written.
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end);
+
+// The characters from start to end as the control holds them, in UTF-16:
+// also those that the single-byte text cannot hold. Empty where the control
+// cannot give them.
+std::wstring wideTextRange(HWND workArea, int start, int end);
 
 // Selects start to end; an end of 0 means start.
 void setCaret(HWND workArea, int start, int end);

@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <string_view>
 #include <cstdlib>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/text_attributes.h"
 #include "app/work_area_format_win32.h"
 #include "base/char_classes.h"
+#include "base/errors.h"
 #include "expr/line_rules.h"
 #include "numbers/output_formats.h"
 
@@ -32,6 +34,29 @@ bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 NumberFormat resultFormat(const SettingsStore& settings) {
     return selectedWord(settings.formatTable(), static_cast<std::uint32_t>(settings.readInt(setting::SelectedFormat)));
+}
+
+// Offset of the first character of `text` that the single-byte code page of
+// the control's text cannot hold, or -1.
+int firstForeignCharacter(std::wstring_view text) {
+    if (text.empty()) return -1;
+    BOOL lost = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                        nullptr, &lost);
+    if (!lost) return -1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char converted[8];
+        lost = FALSE;
+        const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &text[i], 1, converted, sizeof converted,
+                                          nullptr, &lost);
+        if (lost || n != 1) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int textLength(HWND window) {
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+    return static_cast<int>(SendMessageA(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
 }
 
 WorkArea* workAreaOf(HWND window) {
@@ -175,7 +200,8 @@ std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const 
 
 Line currentLine(const WorkArea& workArea) {
     HWND window = workArea.window;
-    const int caret = static_cast<int>(selection(window).cpMax);
+    // A selection of everything ends one past the text, where no line is.
+    const int caret = std::min(static_cast<int>(selection(window).cpMax), textLength(window));
     int line = static_cast<int>(SendMessageA(window, EM_EXLINEFROMCHAR, 0, caret));
     const int first = lineIndex(window, line);
 
@@ -193,15 +219,26 @@ Line currentLine(const WorkArea& workArea) {
         if (nextStart != end) break;
         end += lineLength(window, nextStart);
     }
-    return Line{textRange(window, start, end), start, end};
+    Line found{textRange(window, start, end), start, end};
+    found.firstForeign = firstForeignCharacter(wideTextRange(window, start, end));
+    return found;
 }
 
 void evaluateLine(WorkArea& workArea) {
     HWND window = workArea.window;
     const Line line = currentLine(workArea);
-    const LineAnswer answer = answerLine(line.text, resultFormat(*workArea.settings));
     // Whatever was typed before is an edit of its own.
     SendMessageA(window, EM_STOPGROUPTYPING, 0, 0);
+    const int expressionEnd = static_cast<int>(kalko::expressionEnd(line.text));
+    if (line.firstForeign >= 0 && line.firstForeign < expressionEnd) {
+        // Rewriting the line would change such characters: they stay as the
+        // user put them, and the error follows them.
+        const int at = line.start + expressionEnd;
+        replaceRange(window, errorTail(InvalidFormat), redText, at, at == line.end ? 0 : line.end);
+        setCaret(window, line.start + line.firstForeign, 0);
+        return;
+    }
+    const LineAnswer answer = answerLine(line.text, resultFormat(*workArea.settings));
     switch (answer.action) {
     case LineAction::NewLine: writeAt(window, line.end, "\n", blackText); break;
     case LineAction::Empty: replaceRange(window, "", blackText, line.start, line.end); break;

@@ -38,6 +38,9 @@ struct Line {
     std::string text;
     int start = 0;
     int end = 0;
+    // Offset of the first character that the single-byte text cannot hold
+    // (pasted from elsewhere), or -1 when every one fits.
+    int firstForeign = -1;
 };
 
 // Registers the derived class once and creates the control as a visible child

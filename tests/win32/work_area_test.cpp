@@ -110,6 +110,20 @@ protected:
         }
         return result;
     }
+    // The text as the control holds it, each paragraph break as "\n".
+    std::wstring wideText() const {
+        GETTEXTEX request = {};
+        request.cb = 4096;
+        request.flags = GT_DEFAULT;
+        request.codepage = 1200;
+        std::vector<wchar_t> buffer(2048);
+        SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(buffer.data()));
+        std::wstring result(buffer.data());
+        for (wchar_t& c : result) {
+            if (c == L'\r') c = L'\n';
+        }
+        return result;
+    }
     CHARRANGE selection() const {
         CHARRANGE range = {};
         SendMessageA(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
@@ -290,6 +304,46 @@ TEST_F(WorkAreaKeys, EscapeBringsBackTheLineThatAnErrorReplaced) {
     EXPECT_EQ(after.cpMin, after.cpMax) << "undo leaves no selection";
 }
 
+TEST_F(WorkAreaKeys, EnterWithEverythingSelectedEvaluatesTheLastLine) {
+    type("2+3");
+    select(0, -1);
+    enter();
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+}
+
+// Characters pasted from elsewhere that the single-byte text cannot hold
+// stay as they are; the error follows the expression and the caret goes to
+// the first of them.
+TEST_F(WorkAreaKeys, CharactersTheTextCannotHoldAreKept) {
+    const struct {
+        const wchar_t* pasted;
+        const wchar_t* sheet;
+        LONG caret;
+    } cases[] = {
+        {L"\x03C0+1", L"\x03C0+1 = Error (invalid format)", 0},
+        {L"2\x2192 3", L"2\x2192 3 = Error (invalid format)", 1},
+        {L"  \x03C0  = 4", L"  \x03C0 = Error (invalid format)", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.caret);
+        SetWindowTextA(edit, "");
+        SETTEXTEX replace = {ST_SELECTION, 1200};
+        SendMessageA(edit, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&replace), reinterpret_cast<LPARAM>(c.pasted));
+        enter();
+        EXPECT_EQ(wideText(), c.sheet);
+        expectCaret(c.caret);
+        const LONG end = static_cast<LONG>(wideText().size());
+        expectColour(end - 24, end, red);
+    }
+    // Only in an old result, which Enter replaces anyway, they do no harm.
+    SetWindowTextA(edit, "");
+    SETTEXTEX replace = {ST_SELECTION, 1200};
+    SendMessageA(edit, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&replace), reinterpret_cast<LPARAM>(L"2+3 = \x03C0"));
+    select(1, 1);
+    enter();
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+}
+
 TEST_F(WorkAreaKeys, KeysForTheParent) {
     key(VK_F1);
     EXPECT_EQ(parentLog.message, static_cast<UINT>(WM_COMMAND));
@@ -312,6 +366,13 @@ TEST_F(WorkAreaKeys, APasteTakesTheWorkAreaFont) {
     font.lfHeight = -20;
     std::strcpy(font.lfFaceName, "Tahoma");
     settings.writeBinary(setting::Font, &font, sizeof font);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL copied = GlobalAlloc(GMEM_MOVEABLE, 3);
+    std::memcpy(GlobalLock(copied), "34", 3);
+    GlobalUnlock(copied);
+    SetClipboardData(CF_TEXT, copied);
+    CloseClipboard();
     type("12");
     {
         HeldKey control(VK_CONTROL);
@@ -322,6 +383,10 @@ TEST_F(WorkAreaKeys, APasteTakesTheWorkAreaFont) {
     const LONG end = static_cast<LONG>(text().size());
     const CHARFORMATA format = formatOf(0, end);
     EXPECT_STREQ(format.szFaceName, "Tahoma");
+    EXPECT_EQ(text(), "1234");
+    // The font is no edit of the user's: the first Escape takes the paste away.
+    escape();
+    EXPECT_EQ(text(), "12");
 }
 
 TEST_F(WorkAreaKeys, InsertInLine) {
