@@ -268,30 +268,5 @@ TEST_F(CommandMenuTest, ExitAndTerminate) {
     EXPECT_FALSE(IsWindow(window));
 }
 
-// Pops up the command menu as Alt does, and notes where the menu appeared.
-RECT openedMenu;
-void CALLBACK closeOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    GetWindowRect(menu, &openedMenu);
-    KillTimer(nullptr, timer);
-    EndMenu();
-}
-
-TEST_F(CommandMenuTest, AltPopsUpTheCommandMenuNearTheTopLeftCorner) {
-    HWND window = create();
-    MoveWindow(window, 50, 60, 400, 300, FALSE);
-    openedMenu = {};
-    SetTimer(nullptr, 0, 50, closeOpenMenu);
-    SendMessageA(mainWindow->workArea()->window, WM_SYSKEYUP, VK_MENU, 0xC0000001);
-    POINT client = {0, 0};
-    ClientToScreen(window, &client);
-    EXPECT_GE(openedMenu.left, client.x);
-    EXPECT_GE(openedMenu.top, client.y);
-    EXPECT_LE(openedMenu.left, client.x + 20);
-    EXPECT_LE(openedMenu.top, client.y + 20);
-    EXPECT_GT(openedMenu.bottom - openedMenu.top, 50) << "the menu was shown";
-}
-
 }  // namespace
 }  // namespace kalko

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/command_ids.h"
 #include "app/main_window_win32.h"
@@ -235,6 +237,113 @@ TEST_F(MainWindowTest, TheButtonSizeCommandRemakesTheTitlePanels) {
     SendMessageA(window, WM_COMMAND, cmd::SizeRegular, 0);
     GetWindowRect(mainWindow.menuPanel()->find("O", true, false)->window(), &button);
     EXPECT_EQ(button.bottom - button.top, 20);
+}
+
+// The menus that a click or a key popped up, read from their windows while
+// they are open (the cursor can open a pop-up of the first at once), then
+// closed.
+std::vector<std::pair<HMENU, POINT>> popped;
+BOOL CALLBACK readMenuWindow(HWND window, LPARAM) {
+    char name[16];
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) != "#32768" || !IsWindowVisible(window)) return TRUE;
+    RECT rect;
+    GetWindowRect(window, &rect);
+    popped.push_back({reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0)), {rect.left, rect.top}});
+    return TRUE;
+}
+void CALLBACK readPoppedMenus(HWND, UINT, UINT_PTR timer, DWORD) {
+    EnumWindows(readMenuWindow, 0);
+    if (popped.empty()) return;
+    KillTimer(nullptr, timer);
+    EndMenu();
+}
+// Where the menu was shown, or (-1, -1) when it was not.
+POINT poppedAt(HMENU menu) {
+    for (const auto& [shown, at] : popped)
+        if (shown == menu) return at;
+    return {-1, -1};
+}
+void expectPoppedAt(HMENU menu, POINT at) {
+    const POINT shown = poppedAt(menu);
+    EXPECT_EQ(shown.x, at.x);
+    EXPECT_EQ(shown.y, at.y);
+}
+
+TEST_F(MainWindowTest, TheMenuButtonsAndAltPopUpTheirMenus) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    MoveWindow(window, 60, 70, 400, 300, TRUE);
+    struct Case {
+        const char* button;
+        HMENU menu;
+    };
+    const Case cases[] = {
+        {"O", mainWindow.commandMenu()},
+        {"B", mainWindow.buttonsMenu()},
+        {"?", mainWindow.helpMenu()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const Component* button = mainWindow.menuPanel()->find(c.button, true, false);
+        ASSERT_NE(button, nullptr);
+        RECT face;
+        GetWindowRect(button->window(), &face);
+        SetCursorPos(face.left + 5, face.top + 5);
+        POINT cursor;
+        GetCursorPos(&cursor);
+        popped.clear();
+        SetTimer(nullptr, 0, 30, readPoppedMenus);
+        click(button);
+        expectPoppedAt(c.menu, {cursor.x - 8, cursor.y - 8});
+    }
+
+    // Alt alone in the work area: at (S / 2, S / 2) of the menu panel.
+    SetCursorPos(300, 300);
+    popped.clear();
+    SetTimer(nullptr, 0, 30, readPoppedMenus);
+    SendMessageA(mainWindow.workArea()->window, WM_SYSKEYUP, VK_MENU, 0xC0000001);
+    POINT corner = {buttonSize() / 2, buttonSize() / 2};
+    ClientToScreen(mainWindow.menuPanel()->window(), &corner);
+    expectPoppedAt(mainWindow.commandMenu(), corner);
+}
+
+TEST_F(MainWindowTest, TheCaptionStripShowsTheLogoEmbossedInTheCaptionColour) {
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    RECT client;
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(window, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all = {0, 0, client.right, client.bottom};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    mainWindow.paintCaptionStrip(dc);
+
+    const RECT menu = rectIn(mainWindow.menuPanel()->window(), window);
+    const RECT control = rectIn(mainWindow.controlPanel()->window(), window);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(GetPixel(dc, menu.right, 0), face) << "the strip starts at the menu panel";
+    EXPECT_EQ(GetPixel(dc, control.left - 1, menu.bottom - 1), face) << "and ends at the control panel";
+    EXPECT_EQ(GetPixel(dc, menu.right - 1, 0), RGB(0, 0, 0)) << "nothing painted over the panels";
+    EXPECT_EQ(GetPixel(dc, menu.right, menu.bottom), RGB(0, 0, 0));
+
+    const Colour caption = GetSysColor(GetForegroundWindow() == window ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    int dark = 0, light = 0;
+    for (int x = menu.right; x < control.left; ++x) {
+        for (int y = 0; y < menu.bottom; ++y) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            dark += pixel == darkShade(caption);
+            light += pixel == lightShade(caption);
+        }
+    }
+    EXPECT_GT(light, 20) << "the logo";
+    EXPECT_GT(dark, 5) << "and its shadow";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 TEST_F(MainWindowTest, TheFocusGoesToTheAuxiliaryWindowWhileItExists) {
