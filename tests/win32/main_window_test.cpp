@@ -401,6 +401,8 @@ TEST_F(MainWindowTest, ClosingRemembersWhetherItWasMaximised) {
     HWND window = create(SW_SHOWMAXIMIZED);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(IsZoomed(window));
+    EXPECT_NE(mainWindow.controlPanel()->find("R: Restore the window", false, false), nullptr)
+        << "made maximised, it shows the restore button";
     SendMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(mainWindow.workArea(), nullptr);
