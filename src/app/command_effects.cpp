@@ -75,6 +75,11 @@ bool isPanelCaption(std::string_view caption) {
     return caption.size() >= front.size() + back.size() && caption.starts_with(front) && caption.ends_with(back);
 }
 
-std::string_view entryNameOfCaption(std::string_view caption) { return caption.substr(0, namePartLength(caption)); }
+std::string_view entryNameOfCaption(std::string_view caption) {
+    std::string_view name = caption.substr(0, namePartLength(caption));
+    // An entry without a description shows its notes right after its name.
+    const std::size_t notes = name.find("  [");
+    return notes == std::string_view::npos ? name : name.substr(0, notes);
+}
 
 }  // namespace kalko

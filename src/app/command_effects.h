@@ -86,7 +86,8 @@ struct CheckMark {
 std::vector<CheckMark> checkMarks(const SettingsStore& settings);
 
 // Generated items: whether the caption is one that shows a button panel
-// ("Show the "…" button panel"), and the entry name of any other caption.
+// ("Show the "…" button panel"), and the entry name of any other caption:
+// the text before its description or its notes.
 bool isPanelCaption(std::string_view caption);
 std::string_view entryNameOfCaption(std::string_view caption);
 

@@ -67,6 +67,7 @@ TEST(CommandEffects, GeneratedCaptions) {
     EXPECT_FALSE(isPanelCaption("meter: Length (m)"));
     EXPECT_EQ(entryNameOfCaption("abs: Absolute value or magnitude  [also: norm]"), "abs");
     EXPECT_EQ(entryNameOfCaption("pi"), "pi");
+    EXPECT_EQ(entryNameOfCaption("C  [also: Celsius, centigrade]"), "C") << "no description, only notes";
     EXPECT_TRUE(isGeneratedCommand(0xA001));
     EXPECT_TRUE(isGeneratedCommand(0xDFFE));
     EXPECT_FALSE(isGeneratedCommand(0xA000));

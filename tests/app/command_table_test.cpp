@@ -9,6 +9,8 @@
 #include "app/menu_rules.h"
 #include "app/menu_listing.h"
 #include "catalogue/descriptions.h"
+#include "expr/function_lookup.h"
+#include "expr/unit_lookup.h"
 
 namespace kalko {
 namespace {
@@ -201,6 +203,29 @@ TEST_F(ButtonsMenu, EntriesLeaveOutAliasesAndShowWhatAReferringEntryRefersTo) {
         if (item.caption.starts_with("abs")) abs = &item;
     ASSERT_NE(abs, nullptr);
     EXPECT_EQ(abs->caption, "abs: Absolute value or magnitude  [also: norm]");
+}
+
+TEST_F(ButtonsMenu, EveryEntryItemNamesAnEntryThatCanBeInserted) {
+    int entries = 0;
+    auto walk = [&](auto& self, const MenuItems& menu) -> void {
+        for (const MenuItem& item : menu) {
+            if (item.isPopup()) {
+                self(self, item.items);
+                continue;
+            }
+            if (!isGeneratedCommand(item.id) || isPanelCaption(item.caption) ||
+                isWithin(item.category, &categories::keypads)) {
+                continue;
+            }
+            ++entries;
+            const std::string name(entryNameOfCaption(item.caption));
+            SCOPED_TRACE(item.caption);
+            EXPECT_EQ(name.find(' '), std::string::npos);
+            EXPECT_TRUE(findFunction(name).has_value() || lookupUnitName(name).has_value());
+        }
+    };
+    walk(walk, items);
+    EXPECT_GT(entries, 500);
 }
 
 }  // namespace
