@@ -38,7 +38,7 @@ static_assert(sizeof(messages) / sizeof(messages[0]) == DivisionByZero + 1);
 }  // namespace
 
 void raiseError(std::int32_t code, std::int32_t position) {
-    if (position != -1) errorPosition = position;
+    if (position != unknownPosition) errorPosition = position;
     throw Except{code};
 }
 

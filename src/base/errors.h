@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/value.h"
+
 namespace kalko {
 
 enum ErrorCode : std::int32_t {
@@ -43,8 +45,9 @@ struct Except {
 // the last position any step stored.
 extern std::int32_t errorPosition;
 
-// Stores `position` into errorPosition unless it is -1, then throws.
-[[noreturn]] void raiseError(std::int32_t code, std::int32_t position = -1);
+// Stores `position` into errorPosition, then throws. An unknown position
+// keeps the position stored last.
+[[noreturn]] void raiseError(std::int32_t code, std::int32_t position = unknownPosition);
 
 // The fixed message of a code; unknown codes read "invalid expression".
 const char* errorMessage(std::int32_t code);

@@ -8,12 +8,17 @@ namespace kalko {
 
 using Extended = long double;
 
+// A text position that is not known: the positions of a value built from
+// numbers. Given as a position argument it asks for the rule of the
+// function that takes it (raiseError, checkReal, checkValue, ...).
+constexpr std::int32_t unknownPosition = -1;
+
 struct Value {
-    // Text positions within the evaluated expression; -1 when unknown.
-    std::int32_t start = -1;
-    std::int32_t realEnd = -1;
-    std::int32_t imagEnd = -1;
-    std::int32_t end = -1;
+    // Text positions within the evaluated expression.
+    std::int32_t start = unknownPosition;
+    std::int32_t realEnd = unknownPosition;
+    std::int32_t imagEnd = unknownPosition;
+    std::int32_t end = unknownPosition;
     Extended re = 0;
     Extended im = 0;
 

@@ -18,15 +18,16 @@ Value callFunction(std::optional<std::size_t> index, std::int32_t position, cons
         if (arity.maximum == 1 && count == 2) {
             const Value& a = *list.at(0);
             const Value& b = *list.at(1);
-            if (checkRealValue(a, NoRequirement, -1) && checkRealValue(b, NoRequirement, -1)) {
-                if (!operation.one) raiseError(InvalidExpression, -1);
+            if (checkRealValue(a, NoRequirement, unknownPosition) &&
+                checkRealValue(b, NoRequirement, unknownPosition)) {
+                if (!operation.one) raiseError(InvalidExpression);
                 return operation.one(Value(a.re, b.re));
             }
         }
         raiseError(ExcessiveArguments, position);
     }
     if (arity.minimum != arity.maximum) {
-        if (!operation.list) raiseError(InvalidExpression, -1);
+        if (!operation.list) raiseError(InvalidExpression);
         return operation.list(list);
     }
     switch (count) {
@@ -45,7 +46,7 @@ Value callFunction(std::optional<std::size_t> index, std::int32_t position, cons
     default: break;
     }
     // A fixed count above three, or an operation the table lacks.
-    raiseError(InvalidExpression, -1);
+    raiseError(InvalidExpression);
 }
 
 }  // namespace kalko

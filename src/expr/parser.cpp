@@ -79,7 +79,7 @@ private:
         Value v(digits, 0);
         v.start = p + 1;
         v.realEnd = v.end = p + c;
-        const std::uint64_t b = toUnsigned64(v, Throw, -1);
+        const std::uint64_t b = toUnsigned64(v, Throw, unknownPosition);
         if (b < 2 || b > 36) raiseError(WrongBase, p + c);
         base = b;
         return c + w;
@@ -260,7 +260,7 @@ private:
         if (ea == 0) raiseError(Parentheses, p + open);
         Value pair;
         pair.start = p;
-        pair.re = realOf(a, NoRequirement, -1);
+        pair.re = realOf(a, NoRequirement, unknownPosition);
         const int afterA = p + open + ea;
         pair.realEnd = afterA;
         const int separator = token(ListSeparator, afterA);
@@ -275,7 +275,7 @@ private:
         pair.imagEnd = afterB;
         const int close = token(CloseParen, afterB);
         if (close == 0) raiseError(Parentheses, afterB);
-        pair.im = realOf(b, NoRequirement, -1);
+        pair.im = realOf(b, NoRequirement, unknownPosition);
         pair.end = afterB + close;
         v = pair;
         return pair.end - p;
@@ -312,7 +312,7 @@ private:
     int parseName(int p, Value& v) {
         if (nameLength(text_, p) == 0) return 0;  // no name here: neither lookup would find one
         const UnitName unit = resolveUnit(text_, p);
-        if (unit.found && (unit.factor == 1 || checkValue(unit.value, RealOnly, -1))) {
+        if (unit.found && (unit.factor == 1 || checkValue(unit.value, RealOnly, unknownPosition))) {
             int n = unit.length;
             ValueList list;
             const int l = parseArgList(p + n, list);

@@ -28,7 +28,7 @@ AnnuityArgs readAnnuityArgs(const ValueList& list, AnnuityLayout layout) {
             args.x[k] = defaultOf(k, layout);
             continue;
         }
-        const Extended x = realOf(*argument, NoRequirement, -1);
+        const Extended x = realOf(*argument, NoRequirement, unknownPosition);
         const std::int32_t position = argument->end;
         if (k == layout.timeIndex && x < secondsPerDay) raiseError(TimeUnitMissing, position);
         if (k == layout.compoundingIndex && x < 0) raiseError(NegativeNotAllowed, position);

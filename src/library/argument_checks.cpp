@@ -14,7 +14,7 @@ bool refuseComplex(Requirement requirements, std::int32_t position) {
 }  // namespace
 
 bool checkValue(const Value& v, Requirement requirements, std::int32_t position) {
-    if (position == -1) position = v.end;
+    position = checkPosition(v, position);
     if (v.im == 0) return checkReal(v.re, requirements, position);
     if (requirements & RealOnly) return refuseComplex(requirements, position);
     const auto remaining =
@@ -24,7 +24,7 @@ bool checkValue(const Value& v, Requirement requirements, std::int32_t position)
 }
 
 bool checkRealValue(const Value& v, Requirement requirements, std::int32_t position) {
-    if (position == -1) position = v.end;
+    position = checkPosition(v, position);
     if (v.im != 0) return refuseComplex(requirements, position);
     return checkReal(v.re, requirements, position);
 }

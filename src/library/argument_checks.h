@@ -9,7 +9,14 @@
 
 namespace kalko {
 
-// A position of -1 means v.end. A real v is checked as its real part; a
+// Where a check of v reports: at `position`, or at v's end when the
+// position is unknown. The checks of values and the integer conversions
+// all follow this rule.
+inline std::int32_t checkPosition(const Value& v, std::int32_t position) {
+    return position == unknownPosition ? v.end : position;
+}
+
+// Reports at checkPosition. A real v is checked as its real part; a
 // complex v fails RealOnly, is never 0, and has the remaining bits applied
 // to each part at that part's own end.
 bool checkValue(const Value& v, Requirement requirements, std::int32_t position);

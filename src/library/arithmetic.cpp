@@ -58,7 +58,7 @@ Value neg(const Value& a) {
 }
 
 Value inv(const Value& a) {
-    if (checkRealValue(a, NoRequirement, -1)) {
+    if (checkRealValue(a, NoRequirement, unknownPosition)) {
         errorPosition = a.realEnd;
         return Value(extInv(a.re), 0);
     }

@@ -1,6 +1,7 @@
 #include "library/integer_conversion.h"
 
 #include "base/errors.h"
+#include "library/argument_checks.h"
 
 namespace kalko {
 
@@ -9,14 +10,10 @@ namespace {
 constexpr Extended two63 = 9223372036854775808.0L;
 constexpr Extended maxUnsigned64 = 18446744073709551615.0L;
 
-std::int32_t positionOf(const Value& v, std::int32_t position) {
-    return position == -1 ? v.end : position;
-}
-
 }  // namespace
 
 std::uint64_t toUnsigned64(const Value& v, Requirement requirements, std::int32_t position) {
-    position = positionOf(v, position);
+    position = checkPosition(v, position);
     if (!v.isReal()) raiseError(ComplexNotAllowed, position);
     const Extended x = v.re;
     // A NaN has no integer either; refusing it here keeps the conversion
@@ -31,7 +28,7 @@ std::uint64_t toUnsigned64(const Value& v, Requirement requirements, std::int32_
 }
 
 std::int64_t toSigned64(const Value& v, Requirement requirements, std::int32_t position) {
-    position = positionOf(v, position);
+    position = checkPosition(v, position);
     if (!v.isReal()) raiseError(ComplexNotAllowed, position);
     const Extended x = v.re;
     if (!(x >= -two63 && x < two63)) raiseError(DomainRange, position);

@@ -11,13 +11,15 @@ namespace kalko {
 
 // The truncated real part of v as an unsigned 64-bit integer. Checked in
 // this order: real, at most 18446744073709551615, Whole, not negative,
-// NotZero, NotOne; every refusal raises at `position` (-1 means v's end),
-// whether or not Throw is among the requirements.
-std::uint64_t toUnsigned64(const Value& v, Requirement requirements, std::int32_t position = -1);
+// NotZero, NotOne; every refusal raises at checkPosition (an unknown
+// position is v's end), whether or not Throw is among the requirements.
+std::uint64_t toUnsigned64(const Value& v, Requirement requirements,
+                           std::int32_t position = unknownPosition);
 
 // The same for the signed 64-bit range; the requirements are those of
 // checkReal.
-std::int64_t toSigned64(const Value& v, Requirement requirements, std::int32_t position = -1);
+std::int64_t toSigned64(const Value& v, Requirement requirements,
+                        std::int32_t position = unknownPosition);
 
 // n as a real value with unknown positions; all 64 bits count as magnitude.
 Value fromUnsigned64(std::uint64_t n);

@@ -22,8 +22,8 @@ std::uint64_t euclid(std::uint64_t a, std::uint64_t b) {
 }
 
 Value quotientOrRemainder(const Value& a, const Value& b, Extended (*step)(Extended, Extended)) {
-    const Extended divisor = realOf(b, Whole, -1);
-    const Extended dividend = realOf(a, Whole, -1);
+    const Extended divisor = realOf(b, Whole, unknownPosition);
+    const Extended dividend = realOf(a, Whole, unknownPosition);
     Value result(step(dividend, divisor), 0);
     copyMarks(result, b);
     return result;

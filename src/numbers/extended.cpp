@@ -75,7 +75,7 @@ Extended extExp(Extended x) {
 }
 
 Extended extLn(Extended x) {
-    checkReal(x, Throw | NotNegative | NotZero, -1);
+    checkReal(x, Throw | NotNegative | NotZero, unknownPosition);
     return naturalLog(x);
 }
 
@@ -162,7 +162,7 @@ Extended extGamma(Extended x) {
 }
 
 Extended extFactorial(Extended x) {
-    checkReal(x, Throw | Whole | NotNegative, -1);
+    checkReal(x, Throw | Whole | NotNegative, unknownPosition);
     if (x > static_cast<Extended>(std::numeric_limits<std::uint64_t>::max())) raiseError(DomainRange, 0);
     return extRound(extGamma(x + 1));
 }

@@ -31,7 +31,7 @@ inline constexpr ExtendedLimits extLimits{
 constexpr Extended expLowerLimit = -11358.65226L;
 constexpr Extended expUpperLimit = 11356.5234L;
 
-// A range-checked operand or result: checkReal(x, Throw, -1) spelled out
+// A range-checked operand or result: checkReal(x, Throw, unknownPosition) spelled out
 // inline, since every digit read and written passes here, and a call costs
 // the x87 a store and reload of each extended argument.
 inline Extended inRange(Extended x) {

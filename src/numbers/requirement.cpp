@@ -9,23 +9,26 @@ namespace kalko {
 
 namespace {
 
-// The first refusal of x, or -1 when it passes. The range comes first and
-// is tested whatever the bits; a NaN passes it.
+constexpr std::int32_t passes = -1;
+constexpr std::int32_t lineStart = 0;
+
+// The first refusal of x, or `passes`. The range comes first and is tested
+// whatever the bits; a NaN passes it.
 std::int32_t refusal(Extended x, Requirement requirements) {
     if (x > extLimits.maxFinite || x < extLimits.minFinite) return DomainRange;
     if ((requirements & Whole) && x != std::trunc(x)) return FractionalNotAllowed;
     if ((requirements & NotNegative) && x < 0) return NegativeNotAllowed;
     if ((requirements & NotZero) && x == 0) return CannotBeZero;
     if ((requirements & NotOne) && x == 1) return CannotBeOne;
-    return -1;
+    return passes;
 }
 
 }  // namespace
 
 bool checkReal(Extended x, Requirement requirements, std::int32_t position) {
     const std::int32_t code = refusal(x, requirements);
-    if (code < 0) return true;
-    if (requirements & Throw) raiseError(code, position == -1 ? 0 : position);
+    if (code == passes) return true;
+    if (requirements & Throw) raiseError(code, position == unknownPosition ? lineStart : position);
     return false;
 }
 

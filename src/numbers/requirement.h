@@ -23,7 +23,8 @@ constexpr Requirement operator|(Requirement a, Requirement b) {
 }
 
 // True when x lies in the finite range and meets the requirements. With
-// Throw, a refusal raises its error at `position` (-1 means 0 here).
+// Throw, a refusal raises its error at `position`; an unknown position
+// reports at the start of the line.
 bool checkReal(Extended x, Requirement requirements, std::int32_t position);
 
 }  // namespace kalko
