@@ -68,7 +68,11 @@ LineAnswer answerLine(std::string_view line, NumberFormat format) {
         answer.action = LineAction::Error;
         answer.code = e.code;
         answer.errorText = answer.expression + errorTail(e.code);
-        answer.caret = errorPosition;
+        // An error whose place nobody knows is shown at the end of the
+        // expression, not before the line.
+        answer.caret = errorPosition == unknownPosition
+                           ? static_cast<std::int32_t>(answer.expression.size())
+                           : errorPosition;
     }
     return answer;
 }

@@ -31,7 +31,8 @@ struct LineAnswer {
     std::string result;      // Result: the result text, base prefix included
     std::string errorText;   // Error: the whole text of the red line
     std::int32_t code = 0;   // Error: the error code
-    std::int32_t caret = 0;  // Error: caret offset from the start of the line
+    std::int32_t caret = 0;  // Error: caret offset from the start of the line; the
+                             // expression's end when the position is unknown
 };
 
 // The blue piece between expression and result: " = ".

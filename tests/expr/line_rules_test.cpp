@@ -71,5 +71,25 @@ TEST(LineRules, ResultPiecesAndErrorCaret) {
     EXPECT_EQ(error.errorText, "2+ = Error (invalid format)");
 }
 
+// Errors that no step placed (each stores the position of a value built from
+// numbers) are shown at the end of the expression, not before the line.
+TEST(LineRules, AnUnknownErrorPositionIsTheEndOfTheExpression) {
+    const struct {
+        const char* line;
+        std::int32_t code;
+    } cases[] = {
+        {"acoth(1)", DivisionByZero},           {"var(7)", DivisionByZero},
+        {"csch(0)", DivisionByZero},            {"root(1/5000; 10)", LimitExceeded},
+        {" dur(1000; 10; 5%) ", NoSolution},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        errorPosition = 3;
+        const LineAnswer answer = answerLine(c.line, formatPresets[0]);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.caret, static_cast<std::int32_t>(answer.expression.size()));
+    }
+}
+
 }  // namespace
 }  // namespace kalko

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const std::string detail = answer.errorText + "\" with word " + word + ", caret " +
                                    std::to_string(answer.caret) + ", \"";
         fuzz::require(fuzz::isCode(answer.code), "a code outside the table", detail);
-        fuzz::require(answer.caret >= -1 && answer.caret <= static_cast<int>(answer.expression.size()),
+        fuzz::require(answer.caret >= 0 && answer.caret <= static_cast<int>(answer.expression.size()),
                       "a caret outside the expression", detail);
         if (answer.code == InternalFault) {
             fuzz::require(fuzz::formatMayRefuse(format) && evaluates(answer.expression),

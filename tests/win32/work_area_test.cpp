@@ -194,6 +194,17 @@ TEST_F(WorkAreaKeys, EnterOnLinesOfEveryKind) {
     }
 }
 
+// The error of acoth(1) has no place in the text: the caret goes to the end
+// of the expression, not to the line above.
+TEST_F(WorkAreaKeys, AnErrorWithoutAPlaceLeavesTheCaretAtTheExpressionsEnd) {
+    type("1");
+    enter();  // "1" stays alone, the caret goes to a new line
+    type("acoth(1)");
+    enter();
+    EXPECT_EQ(text(), "1\nacoth(1) = Error (division by zero)");
+    expectCaret(2 + 8);
+}
+
 TEST_F(WorkAreaKeys, AnErrorIsWrittenInRed) {
     type("1/0");
     enter();
