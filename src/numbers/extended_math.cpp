@@ -21,6 +21,11 @@ constexpr Extended halfPi1 = 0xc.90fdaa22168c230p-3L;
 constexpr Extended halfPi2 = 0x9.898cc51701b8398p-64L;
 constexpr Extended halfPi3 = 0x8.948127044533e64p-126L;
 constexpr Extended twoOverPi = 0xa.2f9836e4e44152ap-4L;
+// How far extendedTwoPi lies above 2 pi:
+// x - n 2pi = (x - n extendedTwoPi) + n twoPiExcess.
+constexpr Extended twoPiExcess = 0xe.ce675d1fc8f8cbbp-67L;
+// Below this the whole multiple n of extendedTwoPi in x is found exactly.
+constexpr Extended exactMultiples = 0x1p62L;
 
 // 1/k! for k up to 22, each correctly rounded by the compiler.
 struct InverseFactorials {
@@ -70,14 +75,20 @@ Extended cosineSmall(Extended y) {
 Extended remainderByTwoPi(Extended x) { return x87::partialRemainder(x, extendedTwoPi); }
 
 // x reduced into about [-pi/4, pi/4]; `quadrant` gets the multiple of pi/2
-// taken away, modulo 4.
+// taken away, modulo 4. The remainder by extendedTwoPi is exact, but that is
+// not 2 pi: each multiple taken away leaves twoPiExcess too little, which is
+// given back, so that sin 1e4 keeps its last digits. A whole multiple of
+// extendedTwoPi keeps the remainder 0: the angle of (-2)^2 is extendedTwoPi
+// itself, and its sine must stay 0 for the power to stay real.
 Extended reduceAngle(Extended x, int& quadrant) {
     const Extended r = remainderByTwoPi(x);
-    const Extended k = roundToWhole(r * twoOverPi);
+    const Extended n = r != 0 && std::fabs(x) < exactMultiples ? roundToWhole((x - r) / extendedTwoPi) : 0;
+    const Extended excess = n * twoPiExcess;
+    const Extended k = roundToWhole((r + excess) * twoOverPi);
     // A NaN has no quadrant, and no whole number to convert; it stays NaN.
     quadrant = std::isnan(k) ? 0 : static_cast<int>(k) & 3;
-    if (k == 0) return r;  // keeps the sign of a zero
-    return ((r - k * halfPi1) - k * halfPi2) - k * halfPi3;
+    if (k == 0 && n == 0) return r;  // keeps the sign of a zero
+    return ((r - k * halfPi1) - k * halfPi2) + (excess - k * halfPi3);
 }
 
 constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
@@ -98,6 +109,12 @@ Extended naturalLog(Extended x) {
     // Near 1, x - 1 is exact and fyl2xp1 keeps its relative precision.
     if (x > 0.71L && x < 1.29L) return x87::yLog2XPlusOne(x - 1, ln2);
     return x87::yLog2X(x, ln2);
+}
+
+Extended logOnePlus(Extended x) {
+    if (!(std::fabs(x) < 0.29L)) return naturalLog(1 + x);
+    // fyl2xp1 takes x itself: 1 + x would round away the digits of a small x.
+    return x87::yLog2XPlusOne(x, ln2);
 }
 
 Extended sine(Extended x) {

@@ -17,6 +17,9 @@ Extended exponential(Extended x, int shift = 0);
 // Natural logarithm of x > 0.
 Extended naturalLog(Extended x);
 
+// ln(1 + x) for x > -1, to full precision for a small x.
+Extended logOnePlus(Extended x);
+
 // Sine, cosine and tangent of x in radians. Any finite x is first reduced by
 // 2 pi (the extended constant), then exactly by pi/2.
 Extended sine(Extended x);

@@ -311,7 +311,7 @@ TEST(ExtendedPrimitives, GiveTheSameBitsInBothBuilds) {
         {"extPow(10, 30)", extPow(10, 30), 0xc.9f2c9cd04674f13p+96L},
         {"extSin(1)", extSin(1), 0xd.76aa4784867702p-4L},
         {"extCos(1)", extCos(1), 0x8.a51407da8345c92p-4L},
-        {"extSin(100)", extSin(100), -0x8.1a12dbc626dc05p-4L},
+        {"extSin(100)", extSin(100), -0x8.1a12dbc626dc038p-4L},
         {"extSinh(0.75L)", extSinh(0.75L), 0xd.283596e9e347f2ep-4L},
         {"extCosh(30)", extCosh(30), 0x9.b823857614764f4p+39L},
         {"extGamma(0.5L)", extGamma(0.5L), 0xe.2dfc48da7864011p-3L},
