@@ -1,12 +1,10 @@
 #include "library/exponential.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/arithmetic.h"
 #include "library/complex.h"
+#include "library/complex_steps.h"
 #include "library/library_constants.h"
 #include "numbers/extended.h"
 
@@ -59,15 +57,12 @@ Value exp(const Value& z) {
 
 Value ln(const Value& z) {
     checkValue(z, Throw | NotZero, z.end);
-    // Plain arithmetic: z is not 0, and scaling by the larger part keeps
-    // the squares in range. The magnitude is taken as the sum of two
-    // logarithms so that |z| itself cannot overflow.
+    // Plain arithmetic: z is not 0, and the magnitude's logarithm is taken
+    // without forming |z| itself, which could overflow.
     Value r(z.re + z.im, z.re + z.im);
     copyMarks(r, z);
     if (r.re != r.re) return r;  // a NaN part makes both parts NaN
-    const Extended m = std::max(std::fabs(z.re), std::fabs(z.im));
-    const Extended x = z.re / m, y = z.im / m;
-    r.re = extLn(m) + extLn(extSqrt(x * x + y * y));
+    r.re = logOfMagnitude(z.re, z.im);
     r.im = principalAngle(z.re, z.im);
     return r;
 }

@@ -1,0 +1,38 @@
+// Unchecked complex arithmetic for the cancellation-free forms that the
+// elementary functions take where their formulas, as written, subtract nearly
+// equal numbers. Those forms are used only where every step stays far inside
+// the extended range, and after the formula as written has run its checks.
+#pragma once
+
+#include "base/value.h"
+
+namespace kalko {
+
+struct Complex {
+    Extended re = 0;
+    Extended im = 0;
+};
+
+inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
+inline Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
+inline Complex operator*(Complex a, Complex b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+inline Complex operator*(Extended a, Complex b) { return {a * b.re, a * b.im}; }
+inline Complex timesI(Complex z) { return {-z.im, z.re}; }
+inline Complex timesMinusI(Complex z) { return {z.im, -z.re}; }
+
+// a / b, scaled by b's larger part so that no square leaves the range.
+Complex operator/(Complex a, Complex b);
+
+// The principal square root; a negative real z gives +i sqrt|z| whichever
+// the sign of its zero imaginary part, as the library's roots do.
+Complex squareRoot(Complex z);
+
+// ln |z| for z != 0, to full precision near |z| = 1 as well.
+Extended logOfMagnitude(Extended re, Extended im);
+
+// ln(1 + w), to full precision for a small w; the angle is that of 1 + w.
+Complex logOnePlus(Complex w);
+
+}  // namespace kalko
