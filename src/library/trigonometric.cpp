@@ -1,15 +1,41 @@
 #include "library/trigonometric.h"
 
+#include <cmath>
+
 #include "base/errors.h"
 #include "library/arithmetic.h"
+#include "library/complex.h"
+#include "library/complex_steps.h"
 #include "library/exponential.h"
 #include "library/library_constants.h"
 #include "numbers/extended.h"
+#include "numbers/extended_math.h"
 
 namespace kalko {
 
 // The composed functions name every step, so that the steps, and the
-// positions they store, come in the order the formulas are written.
+// positions they store, come in the order the formulas are written. Where
+// a formula subtracts nearly equal numbers, it still runs first, for its
+// errors and positions, and the value is then taken from a form that does
+// not cancel.
+
+namespace {
+
+// Both parts of z - centre below `bound` in magnitude.
+bool near(const Value& z, Extended centre, Extended bound) {
+    return std::fabs(z.re - centre) < bound && std::fabs(z.im) < bound;
+}
+
+// -i ln(1 + w) with w = iz - z^2/(1 + sqrt(1 - z^2)), which is
+// iz + sqrt(1 - z^2) - 1 without the rounding to 1 that loses a small z;
+// 1 - z^2 is taken as (1 - re)(1 + re) + im^2, exact near 1 and -1.
+Complex arcsineByLogOnePlus(Complex z) {
+    const Complex radicand{(1 - z.re) * (1 + z.re) + z.im * z.im, -(2 * (z.re * z.im))};
+    const Complex w = timesI(z) - (z * z) / (Complex{1, 0} + squareRoot(radicand));
+    return timesMinusI(logOnePlus(w));
+}
+
+}  // namespace
 
 Value sin(const Value& z) {
     Value r;
@@ -38,6 +64,19 @@ Value tan(const Value& z) {
     const Extended d = extAdd(extCos(twiceRe), extCosh(twiceIm));
     r.re = extDiv(extSin(twiceRe), d);
     r.im = extDiv(extSinh(twiceIm), d);
+    // Beside a pole on the real axis d cancels; d/2 = cos^2 re + sinh^2 im
+    // does not.
+    if (std::fabs(z.im) < 1) {
+        if (z.isReal()) {
+            r.re = tangent(z.re);
+        } else {
+            const Extended s = extSin(z.re), c = extCos(z.re);
+            const Extended sh = extSinh(z.im), ch = extCosh(z.im);
+            const Extended half = c * c + sh * sh;
+            r.re = s * c / half;
+            r.im = sh * ch / half;
+        }
+    }
     return r;
 }
 
@@ -60,12 +99,35 @@ Value asin(const Value& z) {
     const Value radical = sqrt(radicand);
     const Value sum = add(iz, radical);
     const Value logarithm = ln(sum);
-    return mul(minusI, logarithm);
+    Value r = mul(minusI, logarithm);
+    if (near(z, 0, 2)) {
+        if (z.isReal() && std::fabs(z.re) <= 1) {
+            r.re = principalAngle(std::sqrt((1 - z.re) * (1 + z.re)), z.re);
+            r.im = 0;
+        } else {
+            const Complex a = arcsineByLogOnePlus({z.re, z.im});
+            r.re = a.re;
+            r.im = a.im;
+        }
+    }
+    return r;
 }
 
+// Near 1, pi/2 - asin z cancels; 2 asin(sqrt((1 - z)/2)) does not.
 Value acos(const Value& z) {
     const Value arcsine = asin(z);
-    return sub(halfPiValue, arcsine);
+    Value r = sub(halfPiValue, arcsine);
+    if (near(z, 1, 0.5L)) {
+        if (z.isReal() && z.re <= 1) {
+            r.re = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
+            r.im = 0;
+        } else {
+            const Complex a = 2 * arcsineByLogOnePlus(squareRoot({(1 - z.re) / 2, -z.im / 2}));
+            r.re = a.re;
+            r.im = a.im;
+        }
+    }
+    return r;
 }
 
 // (i/2) (ln(1 - iz) - ln(1 + iz))
@@ -78,7 +140,15 @@ Value atan(const Value& z) {
     const Value sum = add(oneValue, izRight);
     const Value lnSum = ln(sum);
     const Value logarithms = sub(lnDifference, lnSum);
-    return mul(halfI, logarithms);
+    Value r = mul(halfI, logarithms);
+    // For a small z both logarithms are of numbers near 1.
+    if (near(z, 0, 0.5L)) {
+        const Complex iz = timesI({z.re, z.im});
+        const Complex a = Complex{0, 0.5L} * (logOnePlus(Complex{} - iz) - logOnePlus(iz));
+        r.re = a.re;
+        r.im = a.im;
+    }
+    return r;
 }
 
 Value asec(const Value& z) { return acos(inv(z)); }
