@@ -47,4 +47,6 @@ Complex logOnePlus(Complex w) {
     return {magnitude, principalAngle(1 + w.re, w.im)};
 }
 
+Complex logarithm(Complex z) { return {logOfMagnitude(z.re, z.im), principalAngle(z.re, z.im)}; }
+
 }  // namespace kalko

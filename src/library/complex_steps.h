@@ -19,6 +19,7 @@ inline Complex operator*(Complex a, Complex b) {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 inline Complex operator*(Extended a, Complex b) { return {a * b.re, a * b.im}; }
+inline Complex operator-(Complex z) { return {-z.re, -z.im}; }
 inline Complex timesI(Complex z) { return {-z.im, z.re}; }
 inline Complex timesMinusI(Complex z) { return {z.im, -z.re}; }
 
@@ -34,5 +35,21 @@ Extended logOfMagnitude(Extended re, Extended im);
 
 // ln(1 + w), to full precision for a small w; the angle is that of 1 + w.
 Complex logOnePlus(Complex w);
+
+// The principal logarithm of z != 0.
+Complex logarithm(Complex z);
+
+inline Complex partsOf(const Value& z) { return {z.re, z.im}; }
+inline void setParts(Value& r, Complex value) {
+    r.re = value.re;
+    r.im = value.im;
+}
+
+// Both parts of z - centre below `bound` in magnitude: the square in which a
+// function takes its cancellation-free form.
+inline bool near(const Value& z, Complex centre, Extended bound) {
+    return (z.re - centre.re < bound && centre.re - z.re < bound) &&
+           (z.im - centre.im < bound && centre.im - z.im < bound);
+}
 
 }  // namespace kalko

@@ -20,14 +20,19 @@ namespace kalko {
 
 namespace {
 
-// Both parts of z - centre below `bound` in magnitude.
-bool near(const Value& z, Extended centre, Extended bound) {
-    return std::fabs(z.re - centre) < bound && std::fabs(z.im) < bound;
+constexpr Complex one{1, 0};
+
+// ln(1 + w) with w = z + z^2/(1 + sqrt(z^2 + 1)), which is
+// z + sqrt(z^2 + 1) - 1 without the rounding to 1 that loses a small z.
+// The caller may know z^2 + 1 better than z does.
+Complex arcsinhByLogOnePlus(Complex z, Complex radicand) {
+    return logOnePlus(z + (z * z) / (one + squareRoot(radicand)));
 }
 
-void assign(Value& r, Complex value) {
-    r.re = value.re;
-    r.im = value.im;
+// acosh(1 + 2h) = 2 ln(sqrt(1 + h) + sqrt h) as 2 ln(1 + w),
+// w = h/(1 + sqrt(1 + h)) + sqrt h: near 1 the sum is near 1.
+Complex arccoshByHalfStep(Complex h) {
+    return 2 * logOnePlus(h / (one + squareRoot(one + h)) + squareRoot(h));
 }
 
 }  // namespace
@@ -43,7 +48,7 @@ Value sinh(const Value& z) {
         if (z.isReal()) {
             r.re = extSinh(z.re);
         } else {
-            assign(r, {extSinh(z.re) * extCos(z.im), extCosh(z.re) * extSin(z.im)});
+            setParts(r, {extSinh(z.re) * extCos(z.im), extCosh(z.re) * extSin(z.im)});
         }
     }
     return r;
@@ -55,7 +60,7 @@ Value cosh(const Value& z) {
     const Value sum = add(up, down);
     Value r = div(sum, twoValue);
     if (std::fabs(z.re) < 1 && !z.isReal()) {
-        assign(r, {extCosh(z.re) * extCos(z.im), extSinh(z.re) * extSin(z.im)});
+        setParts(r, {extCosh(z.re) * extCos(z.im), extSinh(z.re) * extSin(z.im)});
     }
     return r;
 }
@@ -77,7 +82,7 @@ Value tanh(const Value& z) {
         } else {
             const Extended s = extSin(z.im), c = extCos(z.im);
             const Extended d = sh * sh + c * c;
-            assign(r, {sh * ch / d, s * c / d});
+            setParts(r, {sh * ch / d, s * c / d});
         }
     }
     return r;
@@ -98,16 +103,14 @@ Value asinh(const Value& z) {
     const Value radicand = add(square, oneValue);
     const Value radical = sqrt(radicand);
     Value r = ln(add(z, radical));
-    // ln(1 + w) with w = z + z^2/(1 + sqrt(z^2 + 1)), which is the sum less 1
-    // without the rounding to 1 that loses a small z; z^2 + 1 is taken as
-    // (1 - im)(1 + im) + re^2, exact near i and -i.
-    if (near(z, 0, 2)) {
+    // Near 0 the sum is near 1; z^2 + 1 is taken as (1 - im)(1 + im) + re^2,
+    // exact near i and -i.
+    if (near(z, {0, 0}, 2)) {
         if (z.isReal()) {
             r.re = logOnePlus(z.re + z.re * z.re / (1 + std::sqrt(1 + z.re * z.re)));
         } else {
-            const Complex root = squareRoot({(1 - z.im) * (1 + z.im) + z.re * z.re, 2 * (z.re * z.im)});
-            const Complex zz{z.re, z.im};
-            assign(r, logOnePlus(zz + (zz * zz) / (Complex{1, 0} + root)));
+            const Complex radicand{(1 - z.im) * (1 + z.im) + z.re * z.re, 2 * (z.re * z.im)};
+            setParts(r, arcsinhByLogOnePlus(partsOf(z), radicand));
         }
     }
     return r;
@@ -126,9 +129,7 @@ Value acosh(const Value& z) {
     const Value rootBelow = sqrt(below);
     const Value logarithm = ln(add(rootAbove, rootBelow));
     Value r = mul(twoValue, logarithm);
-    // Near 1 the sum is near 1: with h = (z - 1)/2 it is 1 + w,
-    // w = h/(1 + sqrt(1 + h)) + sqrt h.
-    if (near(z, 1, 0.5L)) {
+    if (near(z, one, 0.5L)) {
         const Extended h = (z.re - 1) / 2;
         if (z.isReal() && h >= 0) {
             r.re = 2 * logOnePlus(h / (1 + std::sqrt(1 + h)) + std::sqrt(h));
@@ -136,9 +137,7 @@ Value acosh(const Value& z) {
             r.re = 0;
             r.im = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
         } else {
-            const Complex half{h, z.im / 2};
-            const Complex w = half / (Complex{1, 0} + squareRoot(Complex{1, 0} + half)) + squareRoot(half);
-            assign(r, 2 * logOnePlus(w));
+            setParts(r, arccoshByHalfStep({h, z.im / 2}));
         }
     }
     return r;
@@ -151,22 +150,58 @@ Value atanh(const Value& z) {
     const Value denominator = sub(oneValue, z);
     const Value logarithm = ln(div(numerator, denominator));
     Value r = mul(halfValue, logarithm);
-    if (near(z, 0, 0.5L)) {
+    if (near(z, {0, 0}, 0.5L)) {
         if (z.isReal()) {
             r.re = logOnePlus(2 * z.re / (1 - z.re)) / 2;
         } else {
-            const Complex zz{z.re, z.im};
-            assign(r, 0.5L * logOnePlus(2 * zz / (Complex{1, 0} - zz)));
+            setParts(r, 0.5L * logOnePlus(2 * partsOf(z) / (one - partsOf(z))));
         }
     }
     return r;
 }
 
 // acosh(1/z) and asinh(1/z): the single-root forms ln(1/z + sqrt(1/z^2 -+ 1))
-// share the faults that acosh and asinh avoid.
-Value asech(const Value& z) { return acosh(inv(z)); }
+// share the faults that acosh and asinh avoid. Near 1 and -1, acosh
+// magnifies the rounding of 1/z: there the half steps (1/z -+ 1)/2 are
+// formed as (1 -+ z)/(2z).
+Value asech(const Value& z) {
+    Value r = acosh(inv(z));
+    if (near(z, one, 0.5L)) {
+        if (z.isReal() && z.re <= 1) {
+            const Extended h = (1 - z.re) / (2 * z.re);
+            r.re = 2 * logOnePlus(h / (1 + std::sqrt(1 + h)) + std::sqrt(h));
+        } else if (z.isReal()) {
+            r.re = 0;
+            r.im = 2 * principalAngle(std::sqrt(z.re + 1), std::sqrt(z.re - 1));
+        } else {
+            setParts(r, arccoshByHalfStep((one - partsOf(z)) / (2 * partsOf(z))));
+        }
+    } else if (near(z, -one, 0.5L)) {
+        if (z.isReal() && z.re <= -1) {
+            r.re = 0;
+            r.im = 2 * principalAngle(std::sqrt((z.re + 1) / z.re), std::sqrt((z.re - 1) / z.re));
+        } else {
+            const Complex zz = partsOf(z);
+            setParts(r, 2 * logarithm(squareRoot((one + zz) / (2 * zz)) + squareRoot((one - zz) / (2 * zz))));
+        }
+    }
+    return r;
+}
 
-Value acsch(const Value& z) { return asinh(inv(z)); }
+// Near i and -i, asinh magnifies the rounding of 1/z: there 1/z^2 + 1 is
+// formed as (z^2 + 1)/z^2, and asinh's symmetry is kept, so that the cuts
+// keep their sides.
+Value acsch(const Value& z) {
+    Value r = asinh(inv(z));
+    if (near(z, {0, 1}, 0.5L) || near(z, {0, -1}, 0.5L)) {
+        const Complex zz = partsOf(z);
+        const Complex w = one / zz;
+        const Complex radicand = Complex{(1 - z.im) * (1 + z.im) + z.re * z.re, 2 * (z.re * z.im)} / (zz * zz);
+        const bool mirrored = w.re < 0 || (w.re == 0 && w.im < 0);
+        setParts(r, mirrored ? -arcsinhByLogOnePlus(-w, radicand) : arcsinhByLogOnePlus(w, radicand));
+    }
+    return r;
+}
 
 // ln((z + 1) / (z - 1)) / 2; for a large z the quotient is near 1, and
 // ln(1 + w), w = 2/(z - 1), keeps the digits.
@@ -175,11 +210,11 @@ Value acoth(const Value& z) {
     const Value denominator = sub(z, oneValue);
     const Value logarithm = ln(div(numerator, denominator));
     Value r = mul(halfValue, logarithm);
-    if (!near(z, 0, 2)) {
+    if (!near(z, {0, 0}, 2)) {
         if (z.isReal()) {
             r.re = logOnePlus(2 / (z.re - 1)) / 2;
         } else {
-            assign(r, 0.5L * logOnePlus(Complex{2, 0} / (Complex{z.re, z.im} - Complex{1, 0})));
+            setParts(r, 0.5L * logOnePlus(Complex{2, 0} / (partsOf(z) - one)));
         }
     }
     return r;

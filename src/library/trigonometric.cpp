@@ -21,18 +21,32 @@ namespace kalko {
 
 namespace {
 
-// Both parts of z - centre below `bound` in magnitude.
-bool near(const Value& z, Extended centre, Extended bound) {
-    return std::fabs(z.re - centre) < bound && std::fabs(z.im) < bound;
-}
+constexpr Complex one{1, 0};
+
+// 1 - z^2 as (1 - re)(1 + re) + im^2 - 2 re im i: exact near 1 and -1.
+Complex oneMinusSquare(Complex z) { return {(1 - z.re) * (1 + z.re) + z.im * z.im, -(2 * (z.re * z.im))}; }
 
 // -i ln(1 + w) with w = iz - z^2/(1 + sqrt(1 - z^2)), which is
-// iz + sqrt(1 - z^2) - 1 without the rounding to 1 that loses a small z;
-// 1 - z^2 is taken as (1 - re)(1 + re) + im^2, exact near 1 and -1.
-Complex arcsineByLogOnePlus(Complex z) {
-    const Complex radicand{(1 - z.re) * (1 + z.re) + z.im * z.im, -(2 * (z.re * z.im))};
-    const Complex w = timesI(z) - (z * z) / (Complex{1, 0} + squareRoot(radicand));
+// iz + sqrt(1 - z^2) - 1 without the rounding to 1 that loses a small z.
+// The caller may know 1 - z^2 better than z does.
+Complex arcsineByLogOnePlus(Complex z, Complex radicand) {
+    const Complex w = timesI(z) - (z * z) / (one + squareRoot(radicand));
     return timesMinusI(logOnePlus(w));
+}
+
+// asin(1/z) near 1 and -1, where asin magnifies the rounding of 1/z: the
+// radicand 1 - 1/z^2 is formed as (z - 1)(z + 1)/z^2, and the written
+// formula's symmetry is kept, so that the cuts keep their sides.
+Complex arcsineOfInverse(const Value& z) {
+    if (z.isReal() && std::fabs(z.re) >= 1) {
+        const Extended a = std::fabs(z.re);
+        return {principalAngle(std::sqrt((a - 1) * (a + 1)), z.re < 0 ? -1 : 1), 0};
+    }
+    const Complex zz = partsOf(z);
+    const Complex w = one / zz;
+    const Complex radicand = Complex{(z.re - 1) * (z.re + 1) - z.im * z.im, 2 * (z.re * z.im)} / (zz * zz);
+    if (w.im > 0 || (w.im == 0 && w.re < 0)) return -arcsineByLogOnePlus(-w, radicand);
+    return arcsineByLogOnePlus(w, radicand);
 }
 
 }  // namespace
@@ -100,14 +114,12 @@ Value asin(const Value& z) {
     const Value sum = add(iz, radical);
     const Value logarithm = ln(sum);
     Value r = mul(minusI, logarithm);
-    if (near(z, 0, 2)) {
+    if (near(z, {0, 0}, 2)) {
         if (z.isReal() && std::fabs(z.re) <= 1) {
             r.re = principalAngle(std::sqrt((1 - z.re) * (1 + z.re)), z.re);
             r.im = 0;
         } else {
-            const Complex a = arcsineByLogOnePlus({z.re, z.im});
-            r.re = a.re;
-            r.im = a.im;
+            setParts(r, arcsineByLogOnePlus(partsOf(z), oneMinusSquare(partsOf(z))));
         }
     }
     return r;
@@ -117,14 +129,13 @@ Value asin(const Value& z) {
 Value acos(const Value& z) {
     const Value arcsine = asin(z);
     Value r = sub(halfPiValue, arcsine);
-    if (near(z, 1, 0.5L)) {
+    if (near(z, one, 0.5L)) {
         if (z.isReal() && z.re <= 1) {
             r.re = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
             r.im = 0;
         } else {
-            const Complex a = 2 * arcsineByLogOnePlus(squareRoot({(1 - z.re) / 2, -z.im / 2}));
-            r.re = a.re;
-            r.im = a.im;
+            const Complex root = squareRoot({(1 - z.re) / 2, -z.im / 2});
+            setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquare(root)));
         }
     }
     return r;
@@ -142,19 +153,49 @@ Value atan(const Value& z) {
     const Value logarithms = sub(lnDifference, lnSum);
     Value r = mul(halfI, logarithms);
     // For a small z both logarithms are of numbers near 1.
-    if (near(z, 0, 0.5L)) {
-        const Complex iz = timesI({z.re, z.im});
-        const Complex a = Complex{0, 0.5L} * (logOnePlus(Complex{} - iz) - logOnePlus(iz));
-        r.re = a.re;
-        r.im = a.im;
+    if (near(z, {0, 0}, 0.5L)) {
+        const Complex iz = timesI(partsOf(z));
+        setParts(r, Complex{0, 0.5L} * (logOnePlus(-iz) - logOnePlus(iz)));
     }
     return r;
 }
 
-Value asec(const Value& z) { return acos(inv(z)); }
+// Near 1, acos magnifies the rounding of 1/z: there acos(1/z) is taken as
+// 2 asin(sqrt((z - 1)/(2z))); near -1 as pi/2 - asin(1/z) with the radicand
+// formed from z.
+Value asec(const Value& z) {
+    Value r = acos(inv(z));
+    if (near(z, one, 0.5L)) {
+        if (z.isReal() && z.re >= 1) {
+            r.re = 2 * principalAngle(std::sqrt(z.re + 1), std::sqrt(z.re - 1));
+            r.im = 0;
+        } else {
+            const Complex zz = partsOf(z);
+            const Complex root = squareRoot((zz - one) / (2 * zz));
+            setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquare(root)));
+        }
+    } else if (near(z, -one, 0.5L)) {
+        const Complex a = arcsineOfInverse(z);
+        setParts(r, {halfPiValue.re - a.re, -a.im});
+    }
+    return r;
+}
 
-Value acsc(const Value& z) { return asin(inv(z)); }
+Value acsc(const Value& z) {
+    Value r = asin(inv(z));
+    if (near(z, one, 0.5L) || near(z, -one, 0.5L)) setParts(r, arcsineOfInverse(z));
+    return r;
+}
 
-Value acot(const Value& z) { return atan(inv(z)); }
+// Near i and -i, atan magnifies the rounding of 1/z: there 1 -+ i/z are
+// formed as (z -+ i)/z.
+Value acot(const Value& z) {
+    Value r = atan(inv(z));
+    if (near(z, {0, 1}, 0.5L) || near(z, {0, -1}, 0.5L)) {
+        const Complex zz = partsOf(z), i{0, 1};
+        setParts(r, Complex{0, 0.5L} * (logarithm((zz - i) / zz) - logarithm((zz + i) / zz)));
+    }
+    return r;
+}
 
 }  // namespace kalko
