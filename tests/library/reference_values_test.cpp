@@ -36,7 +36,9 @@ Value (*find(const char* name))(const Value&) {
 // argument is written with a -0 imaginary part, as the parser's negation
 // makes it; on a branch cut the reference is the side the function gives.
 // Tolerances are relative to the magnitude of the result: 1e-18 is about ten
-// units in the last place of the 64-bit mantissa.
+// units in the last place of the 64-bit mantissa, fewUlp three to six.
+constexpr Extended fewUlp = 3e-19L;
+
 struct Reference {
     const char* name;
     Extended re, im;
@@ -165,20 +167,11 @@ const Reference references[] = {
     {"acoth", -2L, -0.0L, -0.549306144334054845698L, 0.0L, 1e-18},
     {"acoth", 0.5L, 0.25L, 0.500370000052531017442L, -1.25639818358718014198L, 1e-18},
     {"acoth", -1.5L, 2L, -0.220089680662022930904L, -0.325538360722239901001L, 1e-18},
-    // Near 0, exp(z) - exp(-z) and ln(1 + z) - ln(1 - z) cancel: the
-    // formulas keep only about 1e-19 / |z| of relative accuracy.
-    {"sinh", 1e-12L, 0L, 1.0e-12L, 0.0L, 1e-07},
-    {"tanh", 1e-12L, 0L, 1.0e-12L, 0.0L, 1e-07},
-    {"csch", 1e-12L, 0L, 9.99999999999999999997e+11L, 0.0L, 1e-07},
-    {"atan", 0L, 1e-12L, 0.0L, 1.0e-12L, 1e-07},
-    {"atanh", 1e-12L, 0L, 1.0e-12L, 0.0L, 1e-07},
     // Small and large arguments of the inverse functions that do not cancel.
     {"asin", 1e-12L, 0L, 1.0e-12L, 0.0L, 1e-18},
     {"asinh", 0L, 1e-12L, 0.0L, 1.0e-12L, 1e-18},
     {"acot", 1e12L, 0L, 1.0e-12L, 0.0L, 1e-18},
     {"acsc", 1e12L, 0L, 1.0e-12L, 0.0L, 1e-18},
-    // Near a pole of tan, cos(2x) + 1 cancels: about 1e-19 / (pi/2 - x)^2.
-    {"tan", 1.5707L, 0L, 10381.3274175713990706L, 0.0L, 1e-11},
     // Near the poles of cot, atanh and acoth nothing cancels.
     {"cot", 3.1415L, 0L, -10792.8899395046751454L, 0.0L, 1e-18},
     {"atanh", 0.999999L, 0L, 7.25432861926203505326L, 0.0L, 1e-18},
@@ -187,6 +180,55 @@ const Reference references[] = {
     {"asinh", -1e10L, -0.0L, -23.7189981105004021496L, 0.0L, 1e-18},
     {"acosh", -1e10L, -0.0L, 23.7189981105004021496L, 3.14159265358979323846L, 1e-18},
     {"asin", -1e10L, -0.0L, -1.57079632679489661923L, 23.7189981105004021496L, 1e-18},
+    // Where the formulas as written subtract nearly equal numbers: near 0
+    // (e^z - e^-z, ln(1 + z) - ln(1 - z), iz + sqrt(1 - z^2) near 1), beside
+    // the poles of tan and tanh, near the zeros of acos, acosh, asec and asech
+    // at 1, near the branch points of the reciprocal inverses, and for large
+    // arguments of the trigonometric functions (the reduction by 2 pi). The
+    // arguments are exact binary fractions, so that the references hold for
+    // the very arguments the functions receive.
+    {"sinh", 0x1p-40L, 0, 9.09494701772928237915e-13L, 0.0L, fewUlp},
+    {"sinh", 0x1p-40L, 0x1p-41L, 9.09494701772928237915e-13L, 4.54747350886464118958e-13L, fewUlp},
+    {"tanh", 0x1p-40L, 0, 9.09494701772928237915e-13L, 0.0L, fewUlp},
+    {"tanh", 0x1p-30L, 0x1.921fb54442d18p0L, 1.07374182399999535878e+9L, 70.5960815142459722813L, fewUlp},
+    {"csch", 0x1p-40L, 0, 1.099511627776e+12L, 0.0L, fewUlp},
+    {"coth", 0x1p-40L, -0x1p-41L, 8.796093022208e+11L, 4.398046511104e+11L, fewUlp},
+    {"cosh", 0x1p-40L, 0x1.921fb54442d18p0L, 6.12323399573676588613e-17L, 9.09494701772928237915e-13L, fewUlp},
+    {"sech", -0x1p-40L, 0x1.921fb54442d18p0L, 7.40253564343441803461e+7L, 1.09951162279219329742e+12L, fewUlp},
+    {"tan", 0x1.921fb54p0L, 0, 1.00796942998260856462e+9L, 0.0L, fewUlp},
+    {"tan", 0x1.921fb54p0L, 0x1p-30L, 5.35800100900484095895e+8L, 5.02979496763353337419e+8L, fewUlp},
+    {"sin", 10000, 0, -0.305614388888252141361L, 0.0L, fewUlp},
+    {"cos", 10000, 0, -0.95215536825901485124L, 0.0L, fewUlp},
+    {"sin", 100000000, 0, 0.931639027109726008028L, 0.0L, fewUlp},
+    {"exp", 0, 10000, -0.95215536825901485124L, -0.305614388888252141361L, fewUlp},
+    {"ln", 1 - 0x1p-30L, 0x1p-31L, -9.31322574940739167438e-10L, 4.65661287741420127177e-10L, fewUlp},
+    {"asin", 0x1p-40L, 0x1p-41L, 9.09494701772928237915e-13L, 4.54747350886464118958e-13L, fewUlp},
+    {"asin", 1 - 0x1p-40L, 0, 1.57079497809574427052L, 0.0L, fewUlp},
+    {"asin", 1 - 0x1p-30L, 0x1p-35L, 1.57075316315526900247L, 6.74267293417667276619e-7L, fewUlp},
+    {"acos", 1 - 0x1p-40L, 0, 1.34869915234871123674e-6L, 0.0L, fewUlp},
+    {"acos", 1 + 0x1p-30L, -0x1p-32L, 5.3537614848336438929e-6L, 4.34891700426254930797e-5L, fewUlp},
+    {"atan", 0, 0x1p-40L, 0.0L, 9.09494701772928237915e-13L, fewUlp},
+    {"atan", 0x1p-40L, -0x1p-41L, 9.09494701772928237915e-13L, -4.54747350886464118958e-13L, fewUlp},
+    {"asinh", 0x1p-41L, 0x1p-40L, 4.54747350886464118958e-13L, 9.09494701772928237915e-13L, fewUlp},
+    {"asinh", 0x1p-35L, 1 - 0x1p-30L, 6.74267293417667276619e-7L, 1.57075316315526900247L, fewUlp},
+    {"acosh", 1 + 0x1p-40L, 0, 1.34869915234850679762e-6L, 0.0L, fewUlp},
+    {"acosh", 1 + 0x1p-35L, 0x1p-36L, 7.85129938990436447688e-6L, 1.85344036771000454587e-6L, fewUlp},
+    {"atanh", 0x1p-40L, 0, 9.09494701772928237915e-13L, 0.0L, fewUlp},
+    {"atanh", -0x1p-41L, 0x1p-40L, -4.54747350886464118958e-13L, 9.09494701772928237915e-13L, fewUlp},
+    {"acoth", 0x1p20L, 0, 9.53674316406539120579e-7L, 0.0L, fewUlp},
+    {"acoth", 3000, 4000, 0.000119999997503999995146L, -0.000160000000938666602851L, fewUlp},
+    {"acsc", 0x1p40L, 0, 9.09494701772928237915e-13L, 0.0L, fewUlp},
+    {"acsc", -6000, 8000, -5.99999998439999999431e-5L, -8.00000000586666659188e-5L, fewUlp},
+    {"acsc", 1 + 0x1p-40L, 0, 1.57079497809574427113L, 0.0L, fewUlp},
+    {"acsc", -1 - 0x1p-30L, 0x1p-35L, -1.57075316315528909229L, -6.7426729247557347682e-7L, fewUlp},
+    {"acot", 6000, -8000, 6.00000003119999998483e-5L, 7.99999998826666646724e-5L, fewUlp},
+    {"acot", 0x1p-35L, 1 + 0x1p-30L, 0.0156199167078581805161L, -10.7435372774187190748L, fewUlp},
+    {"asec", 1 + 0x1p-40L, 0, 1.34869915234809791938e-6L, 0.0L, fewUlp},
+    {"asec", -1 + 0x1p-30L, 0x1p-35L, 3.14159197932249919273L, 4.3163639641009977718e-5L, fewUlp},
+    {"asech", 1 - 0x1p-40L, 0, 1.34869915234912011499e-6L, 0.0L, fewUlp},
+    {"asech", -1 - 0x1p-30L, -0x1p-35L, 6.7426729247557347682e-7L, 3.14154948995018571153L, fewUlp},
+    {"acsch", 0x1p-35L, 1 - 0x1p-30L, 4.3163639641009977718e-5L, -1.5707956525276025735L, fewUlp},
+    {"acsch", 8000, 6000, 8.00000000586666659188e-5L, -5.99999998439999999431e-5L, fewUlp},
 };
 
 TEST(ElementaryFunctions, MatchTheReferenceValues) {
