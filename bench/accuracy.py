@@ -1,15 +1,30 @@
 #!/usr/bin/env python3
 """Accuracy report of the elementary functions.
 
-Feeds a spread of real and complex arguments to bench/accuracy_report (built
-in build/bench/), computes references with mpmath at 50 digits, and prints
-per function the worst relative error |f - ref| / |ref| and where it occurs.
-On the real axis the reference is the nearer of the limits from above and
-from below, so that either side of a branch cut counts as right.
+Feeds arguments to bench/accuracy_report (built in build/bench/), computes
+references with mpmath at 50 digits, and prints per function the worst
+relative error |f - ref| / |ref| and where it occurs, over three sets:
 
-    python3 bench/accuracy.py [path/to/accuracy_report]
+  sweep  both axes, magnitudes log-spaced from 1e-18 to 1e4 (four a decade),
+         and a ring of sixteen angles at each magnitude;
+  near   the points 1, -1, i, -i, pi/2, -pi/2 and pi approached from four
+         sides, from 1e-1 down to 1e-18: the zeros, poles and branch points
+         of one function or another, where the report says what it reaches;
+  pairs  the two-argument functions on a small grid.
+
+On the real and imaginary axes the reference is the nearer of the limits from
+either side, so that either side of a branch cut counts as right. A point
+whose function raises an error although a finite value exists is counted
+apart, with a few examples.
+
+    python3 bench/accuracy.py [path/to/accuracy_report] [--lines] [--detail NAME]
+
+With --lines it prints only the lines it would feed to the evaluator (for a
+comparison of two builds); with --detail the forty worst points of one
+function.
 """
 import math
+import multiprocessing
 import subprocess
 import sys
 
@@ -33,14 +48,33 @@ BINARY = {
     "root": lambda n, x: x ** (1 / n), "logB": lambda b, x: mp.log(x) / mp.log(b),
 }
 
-MAGNITUDES = [1e-12, 1e-6, 1e-3, 0.1, 0.5, 0.9, 1.5, 2, 3, 10, 100, 1e4, 1e8]
-ANGLES = [k * math.pi / 8 + 0.1 for k in range(16)]
+MAGNITUDES = [mp.mpf(10) ** (mp.mpf(k) / 4) for k in range(-72, 17)]
+ANGLES = [k * mp.pi / 8 + mp.mpf("0.1") for k in range(16)]
+SPECIAL = [mp.mpc(1), mp.mpc(-1), mp.mpc(0, 1), mp.mpc(0, -1), mp.pi / 2, -mp.pi / 2, +mp.pi]
+SIDES = [mp.mpc(1), mp.mpc(-1), mp.mpc(0, 1), mp.mpc(0, -1)]
+STEPS = [mp.mpf(10) ** -k for k in range(1, 19)]  # as near_labels names them
 
 
-def arguments():
-    points = [(s * m, 0.0) for m in MAGNITUDES for s in (1, -1)]
-    points += [(m * math.cos(t), m * math.sin(t)) for m in MAGNITUDES for t in ANGLES]
+def text(x):
+    return mp.nstr(mp.mpf(x), 25, strip_zeros=False) if x != 0 else "0"
+
+
+def sweep():
+    points = []
+    for m in MAGNITUDES:
+        points += [mp.mpc(m), mp.mpc(-m), mp.mpc(0, m), mp.mpc(0, -m)]
+        points += [m * mp.expj(t) for t in ANGLES]
     return points
+
+
+def near():
+    return [c + d * s for c in SPECIAL for d in STEPS for s in SIDES]
+
+
+def near_labels():
+    names = ["1", "-1", "i", "-i", "pi/2", "-pi/2", "pi"]
+    sides = ["+", "-", "+i", "-i"]
+    return ["%s %s 1e-%d%s" % (c, s[0], k, s[1:]) for c in names for k in range(1, 19) for s in sides]
 
 
 def pairs():
@@ -49,13 +83,26 @@ def pairs():
     return [(a, b) for a in bases for b in exponents]
 
 
+def feed():
+    """The evaluator's input: (set, line) in order."""
+    lines = []
+    for name in UNARY:
+        lines += [("sweep", "%s %s %s" % (name, text(z.real), text(z.imag)), None) for z in sweep()]
+        lines += [("near", "%s %s %s" % (name, text(z.real), text(z.imag)), label)
+                  for z, label in zip(near(), near_labels())]
+    for name in BINARY:
+        lines += [("pairs", "%s %.21g %.21g %.21g %.21g" % (name, *a, *b), None) for a, b in pairs()]
+    return lines
+
+
 def reference(function, args):
-    """The reference value, or the two limits across the real axis."""
-    if all(a.imag == 0 for a in args) and len(args) == 1:
+    """The reference value, and on an axis the two limits across it."""
+    refs = [function(*args)]
+    if len(args) == 1 and (args[0].imag == 0 or args[0].real == 0):
         tiny = mp.mpf("1e-60")
-        x = args[0].real
-        return [chop(function(mp.mpc(x, tiny))), chop(function(mp.mpc(x, -tiny)))]
-    return [function(*args)]
+        step = mp.mpc(0, tiny) if args[0].imag == 0 else mp.mpc(tiny, 0)
+        refs += [chop(function(args[0] + step)), chop(function(args[0] - step))]
+    return refs
 
 
 def chop(z):
@@ -72,45 +119,64 @@ def relative_error(got, ref):
     return float(abs(got - ref) / size) if size != 0 else float(abs(got))
 
 
+def judge(row):
+    """(name, shown arguments, relative error or None, error code or None)."""
+    words = row.split()
+    name = words[0]
+    functions = UNARY if name in UNARY else BINARY
+    count = 1 if name in UNARY else 2
+    args = [mp.mpc(mp.mpf(words[1 + 2 * k]), mp.mpf(words[2 + 2 * k])) for k in range(count)]
+    shown = ", ".join(mp.nstr(a, 8) for a in args)
+    try:
+        refs = [r for r in reference(functions[name], args) if abs(r) <= LARGEST]
+    except (ZeroDivisionError, ValueError):
+        refs = []
+    if not refs:
+        return name, shown, None, None
+    if words[1 + 2 * count] == "error":
+        return name, shown, None, words[2 + 2 * count]
+    got = mp.mpc(mp.mpf(words[2 + 2 * count]), mp.mpf(words[3 + 2 * count]))
+    return name, shown, min(relative_error(got, r) for r in refs), None
+
+
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else "build/bench/accuracy_report"
-    lines = []
-    for name in UNARY:
-        lines += ["%s %.21g %.21g" % (name, re, im) for re, im in arguments()]
-    for name in BINARY:
-        lines += ["%s %.21g %.21g %.21g %.21g" % (name, *a, *b) for a, b in pairs()]
-    out = subprocess.run([program], input="\n".join(lines) + "\n", capture_output=True, text=True,
-                         check=True).stdout.splitlines()
+    args = [a for a in sys.argv[1:] if not a.startswith("--") and a not in sys.argv[sys.argv.index("--detail") + 1:][:1]] \
+        if "--detail" in sys.argv else [a for a in sys.argv[1:] if not a.startswith("--")]
+    program = args[0] if args else "build/bench/accuracy_report"
+    lines = feed()
+    if "--lines" in sys.argv:
+        print("\n".join(line for _, line, _ in lines))
+        return
+    out = subprocess.run([program], input="\n".join(line for _, line, _ in lines) + "\n",
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    with multiprocessing.Pool(min(8, multiprocessing.cpu_count())) as pool:
+        judged = pool.map(judge, out, chunksize=200)
     worst = {}
-    for row in out:
-        words = row.split()
-        name = words[0]
-        functions = UNARY if name in UNARY else BINARY
-        count = 1 if name in UNARY else 2
-        args = [mp.mpc(mp.mpf(words[1 + 2 * k]), mp.mpf(words[2 + 2 * k])) for k in range(count)]
-        entry = worst.setdefault(name, {"points": 0, "error": 0.0, "at": None, "raised": []})
-        try:
-            refs = reference(functions[name], args)
-        except (ZeroDivisionError, ValueError):
-            continue
-        refs = [r for r in refs if abs(r) <= LARGEST]
-        if not refs:
-            continue
-        shown = ", ".join(mp.nstr(a, 6) for a in args)
-        if words[1 + 2 * count] == "error":
-            entry["raised"].append("%s: %s" % (shown, words[2 + 2 * count]))
-            continue
-        got = mp.mpc(mp.mpf(words[2 + 2 * count]), mp.mpf(words[3 + 2 * count]))
-        error = min(relative_error(got, r) for r in refs)
-        entry["points"] += 1
-        if error >= entry["error"]:
-            entry.update(error=error, at=shown)
-    print("%-6s %6s  %-10s  %s" % ("name", "points", "worst", "at (and errors raised where a value exists)"))
-    for name, e in worst.items():
-        print("%-6s %6d  %-10.2e  %s" % (name, e["points"], e["error"], e["at"]))
-        if e["raised"]:
-            print("%-6s %6s  %-10s  %d raised, e.g. %s" % ("", "", "", len(e["raised"]),
-                                                          "; ".join(e["raised"][:3])))
+    detail = sys.argv[sys.argv.index("--detail") + 1] if "--detail" in sys.argv else None
+    rows = []
+    for (label, _, described), (name, shown, error, code) in zip(lines, judged):
+        shown = described or shown
+        if name == detail:
+            rows.append((error if error is not None else -1.0, label, shown, code))
+        entry = worst.setdefault(name, {})
+        slot = entry.setdefault(label, {"points": 0, "error": 0.0, "at": "", "raised": []})
+        if code is not None:
+            slot["raised"].append("%s: %s" % (shown, code))
+        elif error is not None:
+            slot["points"] += 1
+            if error >= slot["error"]:
+                slot.update(error=error, at=shown)
+    if detail:
+        for error, label, shown, code in sorted(rows, reverse=True)[:40]:
+            print("%-5s %-9.2e  %s%s" % (label, error, shown, "  raised %s" % code if code else ""))
+        return
+    print("%-6s %-5s %6s  %-9s  %s" % ("name", "set", "points", "worst", "at (and errors raised where a value exists)"))
+    for name, entry in worst.items():
+        for label, e in entry.items():
+            print("%-6s %-5s %6d  %-9.2e  %s" % (name, label, e["points"], e["error"], e["at"]))
+            if e["raised"]:
+                print("%-6s %-5s %6s  %-9s  %d raised, e.g. %s" % ("", "", "", "", len(e["raised"]),
+                                                                 "; ".join(e["raised"][:2])))
 
 
 if __name__ == "__main__":

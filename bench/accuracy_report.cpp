@@ -50,7 +50,9 @@ Value read(std::istringstream& in) {
     return Value(std::strtold(re.c_str(), nullptr), std::strtold(im.c_str(), nullptr));
 }
 
-void print(const Value& v) { std::printf(" %.30Le %.30Le", v.re, v.im); }
+// Forty digits: the arguments near a point such as 1 must come back exactly
+// enough to tell their small distance from it.
+void print(const Value& v) { std::printf(" %.40Le %.40Le", v.re, v.im); }
 
 }  // namespace
 
