@@ -31,20 +31,34 @@ Complex squareRoot(Complex z) {
 
 Extended logOfMagnitude(Extended re, Extended im) {
     const Extended a = std::fabs(re), b = std::fabs(im);
-    const Extended m = a > b ? a : b, n = a > b ? b : a;
-    if (m >= 0.5L && m <= 2) {
-        // |z|^2 - 1 without the rounding of |z|^2: m - 1 is exact here.
+    const Extended m = a > b ? a : b;
+    if (m >= 0.5L && m < 2) {
+        // Near |z| = 1 the logarithm below is a small difference of rounded
+        // terms; here |z|^2 - 1 is formed without rounding |z|^2 (m - 1 is
+        // exact).
+        const Extended n = a > b ? b : a;
         const Extended t = (m - 1) * (m + 1) + n * n;
         if (t > -0.5L && t < 1) return logOnePlus(t) / 2;
     }
-    const Extended q = n / m;
-    return naturalLog(m) + logOnePlus(q * q) / 2;
+    // Scaled by the larger part, so that the squares stay in range.
+    const Extended x = a / m, y = b / m;
+    return naturalLog(m) + naturalLog(std::sqrt(x * x + y * y));
 }
 
 Complex logOnePlus(Complex w) {
     const Extended t = w.re * (2 + w.re) + w.im * w.im;  // |1 + w|^2 - 1
     const Extended magnitude = t > -0.5L ? logOnePlus(t) / 2 : logOfMagnitude(1 + w.re, w.im);
     return {magnitude, principalAngle(1 + w.re, w.im)};
+}
+
+Value reciprocal(Value checked, const Value& mended) {
+    if (mended.isReal()) {
+        checked.re = 1 / mended.re;
+        checked.im = 0;
+    } else {
+        setParts(checked, Complex{1, 0} / partsOf(mended));
+    }
+    return checked;
 }
 
 Complex logarithm(Complex z) { return {logOfMagnitude(z.re, z.im), principalAngle(z.re, z.im)}; }

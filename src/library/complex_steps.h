@@ -39,11 +39,23 @@ Complex logOnePlus(Complex w);
 // The principal logarithm of z != 0.
 Complex logarithm(Complex z);
 
+// The half-width of the squares about the points where a formula, as
+// written, cancels: outside them it loses no more than a bit or so, and
+// keeps its value.
+constexpr Extended mendRadius = 0.25L;
+
+// 1 - x^2; near 1 and -1 as (1 - x)(1 + x), since 1 - x is exact there.
+inline Extended oneMinusSquare(Extended x) { return x < 0.5L && x > -0.5L ? 1 - x * x : (1 - x) * (1 + x); }
+
 inline Complex partsOf(const Value& z) { return {z.re, z.im}; }
 inline void setParts(Value& r, Complex value) {
     r.re = value.re;
     r.im = value.im;
 }
+
+// 1 over a mended value. `checked` is inv of the value as written, which
+// raised where that raises; it keeps its positions and takes the parts.
+Value reciprocal(Value checked, const Value& mended);
 
 // Both parts of z - centre below `bound` in magnitude: the square in which a
 // function takes its cancellation-free form.

@@ -37,62 +37,107 @@ Complex arccoshByHalfStep(Complex h) {
 
 }  // namespace
 
-// Near the imaginary axis e^z - e^-z cancels: there the parts are taken as
-// sinh re cos im and cosh re sin im.
-Value sinh(const Value& z) {
+namespace {
+
+// The written formulas of sinh, cosh and tanh, and beside each the parts
+// that replace the written value where it cancels; the mend answers whether
+// it replaced them. The reciprocal functions take inv of the written value,
+// so that they raise where they always did, and then 1 over the mended one.
+
+Value writtenSinh(const Value& z) {
     const Value up = exp(z);
     const Value down = exp(neg(z));
     const Value difference = sub(up, down);
-    Value r = div(difference, twoValue);
-    if (std::fabs(z.re) < 1) {
-        if (z.isReal()) {
-            r.re = extSinh(z.re);
-        } else {
-            setParts(r, {extSinh(z.re) * extCos(z.im), extCosh(z.re) * extSin(z.im)});
-        }
-    }
-    return r;
+    return div(difference, twoValue);
 }
 
-Value cosh(const Value& z) {
+// Near the imaginary axis e^z - e^-z cancels: there the parts are taken as
+// sinh re cos im and cosh re sin im.
+bool mendSinh(const Value& z, Value& r) {
+    if (!(std::fabs(z.re) < mendRadius)) return false;
+    if (z.isReal()) {
+        r.re = extSinh(z.re);
+    } else {
+        setParts(r, {extSinh(z.re) * extCos(z.im), extCosh(z.re) * extSin(z.im)});
+    }
+    return true;
+}
+
+Value writtenCosh(const Value& z) {
     const Value up = exp(z);
     const Value down = exp(neg(z));
     const Value sum = add(up, down);
-    Value r = div(sum, twoValue);
-    if (std::fabs(z.re) < 1 && !z.isReal()) {
-        setParts(r, {extCosh(z.re) * extCos(z.im), extSinh(z.re) * extSin(z.im)});
-    }
-    return r;
+    return div(sum, twoValue);
 }
 
-// Near the imaginary axis both e^z - e^-z and, beside a pole, e^z + e^-z
-// cancel; (sinh re cosh re + i sin im cos im)/(sinh^2 re + cos^2 im) does not.
-Value tanh(const Value& z) {
+bool mendCosh(const Value& z, Value& r) {
+    if (!(std::fabs(z.re) < mendRadius) || z.isReal()) return false;
+    setParts(r, {extCosh(z.re) * extCos(z.im), extSinh(z.re) * extSin(z.im)});
+    return true;
+}
+
+Value writtenTanh(const Value& z) {
     const Value upLeft = exp(z);
     const Value downLeft = exp(neg(z));
     const Value difference = sub(upLeft, downLeft);
     const Value upRight = exp(z);
     const Value downRight = exp(neg(z));
     const Value sum = add(upRight, downRight);
-    Value r = div(difference, sum);
-    if (std::fabs(z.re) < 1) {
-        const Extended sh = extSinh(z.re), ch = extCosh(z.re);
-        if (z.isReal()) {
-            r.re = sh / ch;
-        } else {
-            const Extended s = extSin(z.im), c = extCos(z.im);
-            const Extended d = sh * sh + c * c;
-            setParts(r, {sh * ch / d, s * c / d});
-        }
+    return div(difference, sum);
+}
+
+// Near the imaginary axis both e^z - e^-z and, beside a pole, e^z + e^-z
+// cancel; (sinh re cosh re + i sin im cos im)/(sinh^2 re + cos^2 im) does not.
+bool mendTanh(const Value& z, Value& r) {
+    if (!(std::fabs(z.re) < mendRadius)) return false;
+    const Extended sh = extSinh(z.re), ch = extCosh(z.re);
+    if (z.isReal()) {
+        r.re = sh / ch;
+    } else {
+        const Extended s = extSin(z.im), c = extCos(z.im);
+        const Extended d = sh * sh + c * c;
+        setParts(r, {sh * ch / d, s * c / d});
     }
+    return true;
+}
+
+}  // namespace
+
+Value sinh(const Value& z) {
+    Value r = writtenSinh(z);
+    mendSinh(z, r);
     return r;
 }
 
-Value sech(const Value& z) { return inv(cosh(z)); }
+Value cosh(const Value& z) {
+    Value r = writtenCosh(z);
+    mendCosh(z, r);
+    return r;
+}
 
-Value csch(const Value& z) { return inv(sinh(z)); }
+Value tanh(const Value& z) {
+    Value r = writtenTanh(z);
+    mendTanh(z, r);
+    return r;
+}
 
-Value coth(const Value& z) { return inv(tanh(z)); }
+Value sech(const Value& z) {
+    Value value = writtenCosh(z);
+    const Value checked = inv(value);
+    return mendCosh(z, value) ? reciprocal(checked, value) : checked;
+}
+
+Value csch(const Value& z) {
+    Value value = writtenSinh(z);
+    const Value checked = inv(value);
+    return mendSinh(z, value) ? reciprocal(checked, value) : checked;
+}
+
+Value coth(const Value& z) {
+    Value value = writtenTanh(z);
+    const Value checked = inv(value);
+    return mendTanh(z, value) ? reciprocal(checked, value) : checked;
+}
 
 // ln(z + sqrt(z^2 + 1)). For a z left of the imaginary axis (and on its
 // lower half) z and the root cancel, to 0 itself for a large z, so there the
@@ -103,13 +148,13 @@ Value asinh(const Value& z) {
     const Value radicand = add(square, oneValue);
     const Value radical = sqrt(radicand);
     Value r = ln(add(z, radical));
-    // Near 0 the sum is near 1; z^2 + 1 is taken as (1 - im)(1 + im) + re^2,
-    // exact near i and -i.
-    if (near(z, {0, 0}, 2)) {
+    // Near 0 the sum is near 1; near i and -i the radicand is small, and
+    // z^2 + 1 is taken without the rounding of im^2.
+    if (near(z, {0, 0}, mendRadius) || near(z, {0, 1}, mendRadius) || near(z, {0, -1}, mendRadius)) {
         if (z.isReal()) {
             r.re = logOnePlus(z.re + z.re * z.re / (1 + std::sqrt(1 + z.re * z.re)));
         } else {
-            const Complex radicand{(1 - z.im) * (1 + z.im) + z.re * z.re, 2 * (z.re * z.im)};
+            const Complex radicand{oneMinusSquare(z.im) + z.re * z.re, 2 * (z.re * z.im)};
             setParts(r, arcsinhByLogOnePlus(partsOf(z), radicand));
         }
     }
@@ -129,13 +174,15 @@ Value acosh(const Value& z) {
     const Value rootBelow = sqrt(below);
     const Value logarithm = ln(add(rootAbove, rootBelow));
     Value r = mul(twoValue, logarithm);
-    if (near(z, one, 0.5L)) {
+    // On the cut from -1 to 1 the value is i acos z, its real part 0: the
+    // formula leaves there the residue of a root of a negative number.
+    if (z.isReal() && z.re >= -1 && z.re <= 1) {
+        r.re = 0;
+        r.im = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
+    } else if (near(z, one, mendRadius)) {
         const Extended h = (z.re - 1) / 2;
-        if (z.isReal() && h >= 0) {
+        if (z.isReal()) {
             r.re = 2 * logOnePlus(h / (1 + std::sqrt(1 + h)) + std::sqrt(h));
-        } else if (z.isReal()) {
-            r.re = 0;
-            r.im = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
         } else {
             setParts(r, arccoshByHalfStep({h, z.im / 2}));
         }
@@ -150,7 +197,7 @@ Value atanh(const Value& z) {
     const Value denominator = sub(oneValue, z);
     const Value logarithm = ln(div(numerator, denominator));
     Value r = mul(halfValue, logarithm);
-    if (near(z, {0, 0}, 0.5L)) {
+    if (near(z, {0, 0}, mendRadius)) {
         if (z.isReal()) {
             r.re = logOnePlus(2 * z.re / (1 - z.re)) / 2;
         } else {
@@ -166,7 +213,7 @@ Value atanh(const Value& z) {
 // formed as (1 -+ z)/(2z).
 Value asech(const Value& z) {
     Value r = acosh(inv(z));
-    if (near(z, one, 0.5L)) {
+    if (near(z, one, mendRadius)) {
         if (z.isReal() && z.re <= 1) {
             const Extended h = (1 - z.re) / (2 * z.re);
             r.re = 2 * logOnePlus(h / (1 + std::sqrt(1 + h)) + std::sqrt(h));
@@ -176,7 +223,7 @@ Value asech(const Value& z) {
         } else {
             setParts(r, arccoshByHalfStep((one - partsOf(z)) / (2 * partsOf(z))));
         }
-    } else if (near(z, -one, 0.5L)) {
+    } else if (near(z, -one, mendRadius)) {
         if (z.isReal() && z.re <= -1) {
             r.re = 0;
             r.im = 2 * principalAngle(std::sqrt((z.re + 1) / z.re), std::sqrt((z.re - 1) / z.re));
@@ -193,7 +240,7 @@ Value asech(const Value& z) {
 // keep their sides.
 Value acsch(const Value& z) {
     Value r = asinh(inv(z));
-    if (near(z, {0, 1}, 0.5L) || near(z, {0, -1}, 0.5L)) {
+    if (near(z, {0, 1}, mendRadius) || near(z, {0, -1}, mendRadius)) {
         const Complex zz = partsOf(z);
         const Complex w = one / zz;
         const Complex radicand = Complex{(1 - z.im) * (1 + z.im) + z.re * z.re, 2 * (z.re * z.im)} / (zz * zz);
@@ -210,7 +257,7 @@ Value acoth(const Value& z) {
     const Value denominator = sub(z, oneValue);
     const Value logarithm = ln(div(numerator, denominator));
     Value r = mul(halfValue, logarithm);
-    if (!near(z, {0, 0}, 2)) {
+    if (!near(z, {0, 0}, 1 / mendRadius)) {
         if (z.isReal()) {
             r.re = logOnePlus(2 / (z.re - 1)) / 2;
         } else {

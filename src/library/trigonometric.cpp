@@ -23,8 +23,8 @@ namespace {
 
 constexpr Complex one{1, 0};
 
-// 1 - z^2 as (1 - re)(1 + re) + im^2 - 2 re im i: exact near 1 and -1.
-Complex oneMinusSquare(Complex z) { return {(1 - z.re) * (1 + z.re) + z.im * z.im, -(2 * (z.re * z.im))}; }
+// 1 - z^2, without the rounding of re^2 near 1 and -1.
+Complex oneMinusSquareOf(Complex z) { return {oneMinusSquare(z.re) + z.im * z.im, -(2 * (z.re * z.im))}; }
 
 // -i ln(1 + w) with w = iz - z^2/(1 + sqrt(1 - z^2)), which is
 // iz + sqrt(1 - z^2) - 1 without the rounding to 1 that loses a small z.
@@ -49,6 +49,43 @@ Complex arcsineOfInverse(const Value& z) {
     return arcsineByLogOnePlus(w, radicand);
 }
 
+// The written tan, and beside it the parts that replace its value where it
+// cancels; the mend answers whether it replaced them. cot takes inv of the
+// written value, so that it raises where it always did (cot(pi), whose
+// written tan is 0), and then 1 over the mended one.
+struct WrittenTan {
+    Value value;
+    Extended denominator;  // cos 2re + cosh 2im
+};
+
+WrittenTan writtenTan(const Value& z) {
+    WrittenTan t;
+    copyMarks(t.value, z);
+    errorPosition = z.end;
+    const Extended twiceRe = extMul(2, z.re);
+    const Extended twiceIm = extMul(2, z.im);
+    t.denominator = extAdd(extCos(twiceRe), extCosh(twiceIm));
+    t.value.re = extDiv(extSin(twiceRe), t.denominator);
+    t.value.im = extDiv(extSinh(twiceIm), t.denominator);
+    return t;
+}
+
+// Beside a pole on the real axis the denominator cancels (it is at least 1
+// elsewhere); its half cos^2 re + sinh^2 im does not.
+bool mendTan(const Value& z, WrittenTan& t) {
+    if (!(t.denominator < 1)) return false;
+    Value& r = t.value;
+    if (z.isReal()) {
+        r.re = tangent(z.re);
+    } else {
+        const Extended s = extSin(z.re), c = extCos(z.re);
+        const Extended sh = extSinh(z.im), ch = extCosh(z.im);
+        const Extended half = c * c + sh * sh;
+        setParts(r, {s * c / half, sh * ch / half});
+    }
+    return true;
+}
+
 }  // namespace
 
 Value sin(const Value& z) {
@@ -70,35 +107,20 @@ Value cos(const Value& z) {
 }
 
 Value tan(const Value& z) {
-    Value r;
-    copyMarks(r, z);
-    errorPosition = z.end;
-    const Extended twiceRe = extMul(2, z.re);
-    const Extended twiceIm = extMul(2, z.im);
-    const Extended d = extAdd(extCos(twiceRe), extCosh(twiceIm));
-    r.re = extDiv(extSin(twiceRe), d);
-    r.im = extDiv(extSinh(twiceIm), d);
-    // Beside a pole on the real axis d cancels; d/2 = cos^2 re + sinh^2 im
-    // does not.
-    if (std::fabs(z.im) < 1) {
-        if (z.isReal()) {
-            r.re = tangent(z.re);
-        } else {
-            const Extended s = extSin(z.re), c = extCos(z.re);
-            const Extended sh = extSinh(z.im), ch = extCosh(z.im);
-            const Extended half = c * c + sh * sh;
-            r.re = s * c / half;
-            r.im = sh * ch / half;
-        }
-    }
-    return r;
+    WrittenTan t = writtenTan(z);
+    mendTan(z, t);
+    return t.value;
 }
 
 Value sec(const Value& z) { return inv(cos(z)); }
 
 Value csc(const Value& z) { return inv(sin(z)); }
 
-Value cot(const Value& z) { return inv(tan(z)); }
+Value cot(const Value& z) {
+    WrittenTan t = writtenTan(z);
+    const Value checked = inv(t.value);
+    return mendTan(z, t) ? reciprocal(checked, t.value) : checked;
+}
 
 // -i ln(iz + sqrt(1 - z^2)). In the half-plane where iz points against the
 // root the two cancel, to 0 itself for a large z (asin(-1e10) would be
@@ -114,12 +136,13 @@ Value asin(const Value& z) {
     const Value sum = add(iz, radical);
     const Value logarithm = ln(sum);
     Value r = mul(minusI, logarithm);
-    if (near(z, {0, 0}, 2)) {
+    // Near 0 the sum is near 1; near 1 and -1 the radicand is small.
+    if (near(z, {0, 0}, mendRadius) || near(z, one, mendRadius) || near(z, -one, mendRadius)) {
         if (z.isReal() && std::fabs(z.re) <= 1) {
-            r.re = principalAngle(std::sqrt((1 - z.re) * (1 + z.re)), z.re);
+            r.re = principalAngle(std::sqrt(oneMinusSquare(z.re)), z.re);
             r.im = 0;
         } else {
-            setParts(r, arcsineByLogOnePlus(partsOf(z), oneMinusSquare(partsOf(z))));
+            setParts(r, arcsineByLogOnePlus(partsOf(z), oneMinusSquareOf(partsOf(z))));
         }
     }
     return r;
@@ -129,13 +152,13 @@ Value asin(const Value& z) {
 Value acos(const Value& z) {
     const Value arcsine = asin(z);
     Value r = sub(halfPiValue, arcsine);
-    if (near(z, one, 0.5L)) {
+    if (near(z, one, mendRadius)) {
         if (z.isReal() && z.re <= 1) {
             r.re = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
             r.im = 0;
         } else {
             const Complex root = squareRoot({(1 - z.re) / 2, -z.im / 2});
-            setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquare(root)));
+            setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquareOf(root)));
         }
     }
     return r;
@@ -153,7 +176,7 @@ Value atan(const Value& z) {
     const Value logarithms = sub(lnDifference, lnSum);
     Value r = mul(halfI, logarithms);
     // For a small z both logarithms are of numbers near 1.
-    if (near(z, {0, 0}, 0.5L)) {
+    if (near(z, {0, 0}, mendRadius)) {
         const Complex iz = timesI(partsOf(z));
         setParts(r, Complex{0, 0.5L} * (logOnePlus(-iz) - logOnePlus(iz)));
     }
@@ -165,16 +188,16 @@ Value atan(const Value& z) {
 // formed from z.
 Value asec(const Value& z) {
     Value r = acos(inv(z));
-    if (near(z, one, 0.5L)) {
+    if (near(z, one, mendRadius)) {
         if (z.isReal() && z.re >= 1) {
             r.re = 2 * principalAngle(std::sqrt(z.re + 1), std::sqrt(z.re - 1));
             r.im = 0;
         } else {
             const Complex zz = partsOf(z);
             const Complex root = squareRoot((zz - one) / (2 * zz));
-            setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquare(root)));
+            setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquareOf(root)));
         }
-    } else if (near(z, -one, 0.5L)) {
+    } else if (near(z, -one, mendRadius)) {
         const Complex a = arcsineOfInverse(z);
         setParts(r, {halfPiValue.re - a.re, -a.im});
     }
@@ -183,7 +206,7 @@ Value asec(const Value& z) {
 
 Value acsc(const Value& z) {
     Value r = asin(inv(z));
-    if (near(z, one, 0.5L) || near(z, -one, 0.5L)) setParts(r, arcsineOfInverse(z));
+    if (near(z, one, mendRadius) || near(z, -one, mendRadius)) setParts(r, arcsineOfInverse(z));
     return r;
 }
 
@@ -191,7 +214,7 @@ Value acsc(const Value& z) {
 // formed as (z -+ i)/z.
 Value acot(const Value& z) {
     Value r = atan(inv(z));
-    if (near(z, {0, 1}, 0.5L) || near(z, {0, -1}, 0.5L)) {
+    if (near(z, {0, 1}, mendRadius) || near(z, {0, -1}, mendRadius)) {
         const Complex zz = partsOf(z), i{0, 1};
         setParts(r, Complex{0, 0.5L} * (logarithm((zz - i) / zz) - logarithm((zz + i) / zz)));
     }
