@@ -23,10 +23,9 @@ With --lines it prints only the lines it would feed to the evaluator (for a
 comparison of two builds); with --detail the forty worst points of one
 function.
 """
-import math
+import argparse
 import multiprocessing
 import subprocess
-import sys
 
 import mpmath as mp
 
@@ -140,11 +139,14 @@ def judge(row):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--") and a not in sys.argv[sys.argv.index("--detail") + 1:][:1]] \
-        if "--detail" in sys.argv else [a for a in sys.argv[1:] if not a.startswith("--")]
-    program = args[0] if args else "build/bench/accuracy_report"
+    parser = argparse.ArgumentParser(description="Accuracy report of the elementary functions.")
+    parser.add_argument("program", nargs="?", default="build/bench/accuracy_report")
+    parser.add_argument("--lines", action="store_true", help="print the evaluator's input only")
+    parser.add_argument("--detail", metavar="NAME", help="the forty worst points of one function")
+    options = parser.parse_args()
+    program, detail = options.program, options.detail
     lines = feed()
-    if "--lines" in sys.argv:
+    if options.lines:
         print("\n".join(line for _, line, _ in lines))
         return
     out = subprocess.run([program], input="\n".join(line for _, line, _ in lines) + "\n",
@@ -152,7 +154,6 @@ def main():
     with multiprocessing.Pool(min(8, multiprocessing.cpu_count())) as pool:
         judged = pool.map(judge, out, chunksize=200)
     worst = {}
-    detail = sys.argv[sys.argv.index("--detail") + 1] if "--detail" in sys.argv else None
     rows = []
     for (label, _, described), (name, shown, error, code) in zip(lines, judged):
         shown = described or shown

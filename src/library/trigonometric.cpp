@@ -179,6 +179,14 @@ Value atan(const Value& z) {
     if (near(z, {0, 0}, mendRadius)) {
         const Complex iz = timesI(partsOf(z));
         setParts(r, Complex{0, 0.5L} * (logOnePlus(-iz) - logOnePlus(iz)));
+    } else if (!near(z, {0, 0}, 1 / mendRadius) && !z.isReal()) {
+        // Far out the two magnitudes' logarithms are nearly equal; their
+        // difference is ln(1 + 4 im / |1 + iz|^2), scaled so that no
+        // square leaves the range.
+        const Extended a = std::fabs(1 - z.im), b = std::fabs(z.re);
+        const Extended m = a > b ? a : b;
+        const Extended p = (1 - z.im) / m, q = z.re / m;
+        r.im = logOnePlus(4 * (z.im / m) / (m * (p * p + q * q))) / 4;
     }
     return r;
 }
