@@ -136,11 +136,14 @@ Value asin(const Value& z) {
     const Value sum = add(iz, radical);
     const Value logarithm = ln(sum);
     Value r = mul(minusI, logarithm);
+    // From -1 to 1 the value is real; the formula leaves there the logarithm
+    // of a magnitude of 1, a residue.
+    const bool onSegment = z.isReal() && std::fabs(z.re) <= 1;
+    if (onSegment) r.im = 0;
     // Near 0 the sum is near 1; near 1 and -1 the radicand is small.
     if (near(z, {0, 0}, mendRadius) || near(z, one, mendRadius) || near(z, -one, mendRadius)) {
-        if (z.isReal() && std::fabs(z.re) <= 1) {
+        if (onSegment) {
             r.re = principalAngle(std::sqrt(oneMinusSquare(z.re)), z.re);
-            r.im = 0;
         } else {
             setParts(r, arcsineByLogOnePlus(partsOf(z), oneMinusSquareOf(partsOf(z))));
         }
