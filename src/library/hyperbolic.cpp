@@ -35,10 +35,6 @@ Complex arccoshByHalfStep(Complex h) {
     return 2 * logOnePlus(h / (one + squareRoot(one + h)) + squareRoot(h));
 }
 
-}  // namespace
-
-namespace {
-
 // The written formulas of sinh, cosh and tanh, and beside each the parts
 // that replace the written value where it cancels; the mend answers whether
 // it replaced them. The reciprocal functions take inv of the written value,

@@ -70,8 +70,9 @@ WrittenTan writtenTan(const Value& z) {
     return t;
 }
 
-// Beside a pole on the real axis the denominator cancels (it is at least 1
-// elsewhere); its half cos^2 re + sinh^2 im does not.
+// Where the denominator falls below 1, beside a pole on the real axis, its
+// terms cancel (cosh 2im is at least 1); its half cos^2 re + sinh^2 im does
+// not.
 bool mendTan(const Value& z, WrittenTan& t) {
     if (!(t.denominator < 1)) return false;
     Value& r = t.value;
