@@ -59,7 +59,7 @@ Value reciprocal(Value checked, const Value& mended);
 
 // Both parts of z - centre below `bound` in magnitude: the square in which a
 // function takes its cancellation-free form.
-inline bool near(const Value& z, Complex centre, Extended bound) {
+inline bool within(const Value& z, Complex centre, Extended bound) {
     return (z.re - centre.re < bound && centre.re - z.re < bound) &&
            (z.im - centre.im < bound && centre.im - z.im < bound);
 }

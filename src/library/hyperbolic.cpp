@@ -146,7 +146,7 @@ Value asinh(const Value& z) {
     Value r = ln(add(z, radical));
     // Near 0 the sum is near 1; near i and -i the radicand is small, and
     // z^2 + 1 is taken without the rounding of im^2.
-    if (near(z, {0, 0}, mendRadius) || near(z, {0, 1}, mendRadius) || near(z, {0, -1}, mendRadius)) {
+    if (within(z, {0, 0}, mendRadius) || within(z, {0, 1}, mendRadius) || within(z, {0, -1}, mendRadius)) {
         if (z.isReal()) {
             r.re = logOnePlus(z.re + z.re * z.re / (1 + std::sqrt(1 + z.re * z.re)));
         } else {
@@ -175,7 +175,7 @@ Value acosh(const Value& z) {
     if (z.isReal() && z.re >= -1 && z.re <= 1) {
         r.re = 0;
         r.im = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
-    } else if (near(z, one, mendRadius)) {
+    } else if (within(z, one, mendRadius)) {
         const Extended h = (z.re - 1) / 2;
         if (z.isReal()) {
             r.re = 2 * logOnePlus(h / (1 + std::sqrt(1 + h)) + std::sqrt(h));
@@ -193,7 +193,7 @@ Value atanh(const Value& z) {
     const Value denominator = sub(oneValue, z);
     const Value logarithm = ln(div(numerator, denominator));
     Value r = mul(halfValue, logarithm);
-    if (near(z, {0, 0}, mendRadius)) {
+    if (within(z, {0, 0}, mendRadius)) {
         if (z.isReal()) {
             r.re = logOnePlus(2 * z.re / (1 - z.re)) / 2;
         } else {
@@ -209,7 +209,7 @@ Value atanh(const Value& z) {
 // formed as (1 -+ z)/(2z).
 Value asech(const Value& z) {
     Value r = acosh(inv(z));
-    if (near(z, one, mendRadius)) {
+    if (within(z, one, mendRadius)) {
         if (z.isReal() && z.re <= 1) {
             const Extended h = (1 - z.re) / (2 * z.re);
             r.re = 2 * logOnePlus(h / (1 + std::sqrt(1 + h)) + std::sqrt(h));
@@ -219,7 +219,7 @@ Value asech(const Value& z) {
         } else {
             setParts(r, arccoshByHalfStep((one - partsOf(z)) / (2 * partsOf(z))));
         }
-    } else if (near(z, -one, mendRadius)) {
+    } else if (within(z, -one, mendRadius)) {
         if (z.isReal() && z.re <= -1) {
             r.re = 0;
             r.im = 2 * principalAngle(std::sqrt((z.re + 1) / z.re), std::sqrt((z.re - 1) / z.re));
@@ -236,7 +236,7 @@ Value asech(const Value& z) {
 // keep their sides.
 Value acsch(const Value& z) {
     Value r = asinh(inv(z));
-    if (near(z, {0, 1}, mendRadius) || near(z, {0, -1}, mendRadius)) {
+    if (within(z, {0, 1}, mendRadius) || within(z, {0, -1}, mendRadius)) {
         const Complex zz = partsOf(z);
         const Complex w = one / zz;
         const Complex radicand = Complex{(1 - z.im) * (1 + z.im) + z.re * z.re, 2 * (z.re * z.im)} / (zz * zz);
@@ -253,7 +253,7 @@ Value acoth(const Value& z) {
     const Value denominator = sub(z, oneValue);
     const Value logarithm = ln(div(numerator, denominator));
     Value r = mul(halfValue, logarithm);
-    if (!near(z, {0, 0}, 1 / mendRadius)) {
+    if (!within(z, {0, 0}, 1 / mendRadius)) {
         if (z.isReal()) {
             r.re = logOnePlus(2 / (z.re - 1)) / 2;
         } else {

@@ -142,7 +142,7 @@ Value asin(const Value& z) {
     const bool onSegment = z.isReal() && std::fabs(z.re) <= 1;
     if (onSegment) r.im = 0;
     // Near 0 the sum is near 1; near 1 and -1 the radicand is small.
-    if (near(z, {0, 0}, mendRadius) || near(z, one, mendRadius) || near(z, -one, mendRadius)) {
+    if (within(z, {0, 0}, mendRadius) || within(z, one, mendRadius) || within(z, -one, mendRadius)) {
         if (onSegment) {
             r.re = principalAngle(std::sqrt(oneMinusSquare(z.re)), z.re);
         } else {
@@ -156,7 +156,7 @@ Value asin(const Value& z) {
 Value acos(const Value& z) {
     const Value arcsine = asin(z);
     Value r = sub(halfPiValue, arcsine);
-    if (near(z, one, mendRadius)) {
+    if (within(z, one, mendRadius)) {
         if (z.isReal() && z.re <= 1) {
             r.re = 2 * principalAngle(std::sqrt(1 + z.re), std::sqrt(1 - z.re));
             r.im = 0;
@@ -180,10 +180,10 @@ Value atan(const Value& z) {
     const Value logarithms = sub(lnDifference, lnSum);
     Value r = mul(halfI, logarithms);
     // For a small z both logarithms are of numbers near 1.
-    if (near(z, {0, 0}, mendRadius)) {
+    if (within(z, {0, 0}, mendRadius)) {
         const Complex iz = timesI(partsOf(z));
         setParts(r, Complex{0, 0.5L} * (logOnePlus(-iz) - logOnePlus(iz)));
-    } else if (!near(z, {0, 0}, 1 / mendRadius) && !z.isReal()) {
+    } else if (!within(z, {0, 0}, 1 / mendRadius) && !z.isReal()) {
         // Far out the two magnitudes' logarithms are nearly equal; their
         // difference is ln(1 + 4 im / |1 + iz|^2), scaled so that no
         // square leaves the range.
@@ -200,7 +200,7 @@ Value atan(const Value& z) {
 // formed from z.
 Value asec(const Value& z) {
     Value r = acos(inv(z));
-    if (near(z, one, mendRadius)) {
+    if (within(z, one, mendRadius)) {
         if (z.isReal() && z.re >= 1) {
             r.re = 2 * principalAngle(std::sqrt(z.re + 1), std::sqrt(z.re - 1));
             r.im = 0;
@@ -209,7 +209,7 @@ Value asec(const Value& z) {
             const Complex root = squareRoot((zz - one) / (2 * zz));
             setParts(r, 2 * arcsineByLogOnePlus(root, oneMinusSquareOf(root)));
         }
-    } else if (near(z, -one, mendRadius)) {
+    } else if (within(z, -one, mendRadius)) {
         const Complex a = arcsineOfInverse(z);
         setParts(r, {halfPiValue.re - a.re, -a.im});
     }
@@ -218,7 +218,7 @@ Value asec(const Value& z) {
 
 Value acsc(const Value& z) {
     Value r = asin(inv(z));
-    if (near(z, one, mendRadius) || near(z, -one, mendRadius)) setParts(r, arcsineOfInverse(z));
+    if (within(z, one, mendRadius) || within(z, -one, mendRadius)) setParts(r, arcsineOfInverse(z));
     return r;
 }
 
@@ -226,7 +226,7 @@ Value acsc(const Value& z) {
 // formed as (z -+ i)/z.
 Value acot(const Value& z) {
     Value r = atan(inv(z));
-    if (near(z, {0, 1}, mendRadius) || near(z, {0, -1}, mendRadius)) {
+    if (within(z, {0, 1}, mendRadius) || within(z, {0, -1}, mendRadius)) {
         const Complex zz = partsOf(z), i{0, 1};
         setParts(r, Complex{0, 0.5L} * (logarithm((zz - i) / zz) - logarithm((zz + i) / zz)));
     }

@@ -94,6 +94,18 @@ TEST(InverseFunctions, MeetThePolesWithTheOperationThatFindsTheZero) {
     expectError([] { cot(literal(0, 0, 1)); }, DivisionByZero, 1);
 }
 
+// Where a formula as written gives exactly 0 (e^x - e^-x for an x below the
+// last bit of 1, sin 2x for x = pi), the reciprocal raises as it always did,
+// though the function itself gives the small value.
+TEST(Reciprocals, RaiseWhereTheWrittenFormulaGivesZero) {
+    expectError([] { csch(literal(1e-20L, 3, 8)); }, DivisionByZero, -1);
+    expectError([] { coth(literal(1e-20L, 3, 8)); }, DivisionByZero, 8);
+    expectError([] { cot(literal(extendedPi, 3, 5)); }, DivisionByZero, 5);
+    EXPECT_EQ(sinh(Value(1e-20L, 0)).re, 1e-20L);
+    EXPECT_EQ(tanh(Value(1e-20L, 0)).re, 1e-20L);
+    EXPECT_TRUE(near(tan(Value(extendedPi, 0)).re, 0, 1e-18L));
+}
+
 TEST(Hyperbolic, ExceedTheExponentialsLimitAtTheRealPart) {
     expectError([] { cosh(literal(12000, 0, 5)); }, LimitExceeded, 5);
     expectError([] { sinh(pairAt(12000, 1, 0, 5, 7, 8)); }, LimitExceeded, 5);
