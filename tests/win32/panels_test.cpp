@@ -16,19 +16,10 @@
 namespace kalko {
 namespace {
 
-HWND panelParent() {
-    static HWND window = [] {
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Button panels test parent";
-        RegisterClassExA(&windowClass);
-        return CreateWindowExA(0, "Button panels test parent", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
-    }();
-    return window;
-}
+// The window the panels are built in, shared by the suite.
+HWND parentWindow = nullptr;
+
+HWND panelParent() { return parentWindow; }
 
 std::vector<Component*> childrenOf(const Panel& panel) {
     std::vector<Component*> children;
@@ -50,6 +41,20 @@ Size windowSize(const Component& component) {
 
 class ButtonPanels : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        WNDCLASSEXA windowClass = {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "Button panels test parent";
+        RegisterClassExA(&windowClass);
+        parentWindow = CreateWindowExA(0, "Button panels test parent", "", WS_POPUP, 0, 0, 800, 600, nullptr,
+                                       nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    static void TearDownTestSuite() {
+        DestroyWindow(parentWindow);
+        parentWindow = nullptr;
+    }
     void SetUp() override {
         ASSERT_NE(panelParent(), nullptr);
         setSpacingUnit(2);
