@@ -9,7 +9,7 @@
 #include "app/work_area_format_win32.h"
 #include "app/work_area_insertion.h"
 #include "expr/line_rules.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 
 namespace kalko {
 

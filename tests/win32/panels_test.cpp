@@ -9,7 +9,7 @@
 #include "app/panels/button_panels_win32.h"
 #include "app/panels/row_plan.h"
 #include "expr/category_lookup.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 #include "ui/button_win32.h"
 #include "ui/metrics.h"
 

@@ -8,7 +8,7 @@
 #include "app/work_area_insertion.h"
 #include "app/work_area_insertion_win32.h"
 #include "expr/category_lookup.h"
-#include "expr/scanner.h"
+#include "base/scanner.h"
 #include "ui/shape.h"
 
 namespace kalko {
