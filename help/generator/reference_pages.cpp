@@ -63,10 +63,11 @@ std::string fact(const char* label, const std::string& value) {
 }
 
 // A sheet of lines computed here: each must evaluate without an error.
-std::string computedSheet(Site& site, const std::vector<std::string>& lines, const std::string& where) {
+std::string computedSheet(Site& site, const std::vector<std::string>& lines, const std::string& where,
+                          NumberFormat format = automatic) {
     std::string sheet;
     for (const std::string& line : lines) {
-        const LineAnswer answer = answerLine(line, automatic);
+        const LineAnswer answer = answerLine(line, format);
         if (answer.action == LineAction::Error) {
             site.problem(where + ": \"" + line + "\" gives " + sheetLine(answer));
         }
@@ -203,7 +204,18 @@ void writeQuantityPage(Site& site, const Entry& entry) {
                 "A prefix multiplier may stand in front of the name (<code>kilo" + escapeHtml(entry.name) +
                 "</code>). See <a href=\"../guide/units.html\">Units and conversion</a>.</p>\n";
     }
-    body += "<h2>Examples</h2>\n" + sheetHtml(computedSheet(site, quantityExamples(entry, base), entry.file));
+    // The formats write parts below 1e-12 as 0 unless told otherwise.
+    const bool tiny = entry.value.re != 0 && entry.value.re < 1e-12L && entry.value.re > -1e-12L;
+    body += "<h2>Examples</h2>\n";
+    NumberFormat format = automatic;
+    if (tiny) {
+        body += "<p>In the Scientific output format with \"Zero-out insignificant values\" off; with it "
+                "on, as the Automatic, Scientific and Fixed point formats have it by default, values below "
+                "1e-12 are written as 0.</p>\n";
+        format = formatPresets[1];
+        format.setFlag(FormatField::zeroOut, false);
+    }
+    body += sheetHtml(computedSheet(site, quantityExamples(entry, base), entry.file, format));
     site.writePage(entry.file, entry.name, body);
 }
 
