@@ -91,8 +91,11 @@ protected:
         mainWindow.reset();
         DeleteFileA(defaultFile.c_str());
         swapDecimalMarks(false, false);
+        // Dispatched, not only taken: a window left needing paint (another
+        // suite's) would otherwise post WM_PAINT for ever.
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message != WM_QUIT) DispatchMessageA(&message);
         }
     }
 };
