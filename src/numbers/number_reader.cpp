@@ -1,5 +1,7 @@
 #include "numbers/number_reader.h"
 
+#include <cstdint>
+
 #include "base/char_classes.h"
 #include "base/errors.h"
 #include "base/scanner.h"
@@ -69,24 +71,37 @@ int readDigit(std::string_view text, int pos, int base, int& digit) {
 int readDigits(std::string_view text, int pos, int base, Extended& value, int* digitCount) {
     int digit = 0;
     if (readDigit(text, pos, base, digit) == 0) return 0;
-    Extended result = digit;
+    // While the value stays below 2^57 it is exact as an integer and in the
+    // extended format alike, and no guard can trip: it is accumulated as an
+    // integer, and the guarded arithmetic takes over from there.
+    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 57;
+    std::uint64_t whole = static_cast<std::uint64_t>(digit);
+    bool small = true;
+    Extended result = 0;
     int n = 1;
     int count = 1;
     errorPosition = pos + n;
+    const char groupMark = markChar(GroupMark);
     for (;;) {
         const char c = charAt(text, pos + n);
-        if ((isBlank(c) || c == markChar(GroupMark)) && matchToken(GroupMark, text, pos + n, true) > 0) {
+        if ((isBlank(c) || c == groupMark) && matchToken(GroupMark, text, pos + n, true) > 0) {
             ++n;  // exactly one character: a blank before the mark is no digit either
             if (readDigit(text, pos + n, base, digit) == 0) raiseError(MisplacedGroupMark, pos + n);
         } else if (readDigit(text, pos + n, base, digit) == 0) {
             break;
         }
-        result = extAdd(extMul(result, base), digit);
+        if (small && whole < exactLimit) {
+            whole = whole * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        } else {
+            if (small) result = static_cast<Extended>(whole);
+            small = false;
+            result = extAdd(extMul(result, base), digit);
+        }
         ++n;
         ++count;
         errorPosition = pos + n;
     }
-    value = result;
+    value = small ? static_cast<Extended>(whole) : result;
     if (digitCount) *digitCount = count;
     return n;
 }
