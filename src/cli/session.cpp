@@ -59,10 +59,13 @@ int filterSheet(const Options& options) {
     static char block[blockSize];
     std::setvbuf(stdout, nullptr, _IOFBF, blockSize);
     std::string partial;  // a line whose break has not arrived yet
+    LineAnswer lineAnswer;
     std::string out;
     bool written = true;
     auto answer = [&](std::string_view line) {
-        out = sheetLine(answerLine(line, options.format));
+        answerLine(line, options.format, lineAnswer);
+        out.clear();
+        appendSheetLine(lineAnswer, out);
         out += '\n';
         written = writeText(stdout, out);
     };

@@ -23,15 +23,17 @@ std::size_t trimmedEnd(std::string_view text) {
     return kept.empty() ? 0 : static_cast<std::size_t>(kept.data() - text.data()) + kept.size();
 }
 
+std::string_view strippedExpression(std::string_view line) {
+    if (line.empty()) return {};
+    const std::size_t f = line.find(markText(ResultMark));
+    if (f == std::string_view::npos) return trim(line);
+    if (f < 2) return {};
+    return trim(line.substr(0, f));
+}
+
 }  // namespace
 
-std::string stripResult(std::string_view line) {
-    if (line.empty()) return "";
-    const std::size_t f = line.find(markText(ResultMark));
-    if (f == std::string_view::npos) return std::string(trim(line));
-    if (f < 2) return "";
-    return std::string(trim(line.substr(0, f)));
-}
+std::string stripResult(std::string_view line) { return std::string(strippedExpression(line)); }
 
 std::string resultSeparator() { return " " + markText(ResultMark) + " "; }
 
@@ -48,11 +50,22 @@ std::string errorTail(std::int32_t code) {
 
 LineAnswer answerLine(std::string_view line, NumberFormat format) {
     LineAnswer answer;
-    if (line.empty()) return answer;
-    answer.expression = stripResult(line);
+    answerLine(line, format, answer);
+    return answer;
+}
+
+void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer) {
+    answer.action = LineAction::NewLine;
+    answer.expression.clear();
+    answer.result.clear();
+    answer.errorText.clear();
+    answer.code = 0;
+    answer.caret = 0;
+    if (line.empty()) return;
+    answer.expression.assign(strippedExpression(line));
     if (answer.expression.empty()) {
         answer.action = LineAction::Empty;
-        return answer;
+        return;
     }
     try {
         const Evaluation evaluation = evaluate(answer.expression);
@@ -74,18 +87,26 @@ LineAnswer answerLine(std::string_view line, NumberFormat format) {
                            ? static_cast<std::int32_t>(answer.expression.size())
                            : errorPosition;
     }
-    return answer;
 }
 
 std::string sheetLine(const LineAnswer& answer) {
+    std::string line;
+    appendSheetLine(answer, line);
+    return line;
+}
+
+void appendSheetLine(const LineAnswer& answer, std::string& text) {
     switch (answer.action) {
     case LineAction::NewLine:
-    case LineAction::Empty: return "";
-    case LineAction::Bare: return answer.expression;
-    case LineAction::Result: return answer.expression + resultSeparator() + answer.result;
-    case LineAction::Error: return answer.errorText;
+    case LineAction::Empty: return;
+    case LineAction::Bare: text += answer.expression; return;
+    case LineAction::Result:
+        text += answer.expression;
+        text += resultSeparator();
+        text += answer.result;
+        return;
+    case LineAction::Error: text += answer.errorText; return;
     }
-    return "";
 }
 
 }  // namespace kalko

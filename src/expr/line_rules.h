@@ -50,8 +50,12 @@ std::string errorTail(std::int32_t code);
 // error of the calculation and turns it into the error text.
 LineAnswer answerLine(std::string_view line, NumberFormat format);
 
+// The same into an answer whose texts keep their storage from line to line.
+void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer);
+
 // The line as the work area leaves it, without the copy of the result below:
 // "2+3 = 5", "1/0 = Error (division by zero)", "5", "".
 std::string sheetLine(const LineAnswer& answer);
+void appendSheetLine(const LineAnswer& answer, std::string& text);
 
 }  // namespace kalko

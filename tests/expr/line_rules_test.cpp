@@ -50,12 +50,27 @@ TEST(LineRules, WhatEnterDoes) {
         {"16'FF", LineAction::Result, "16'FF = 255"},
         {"1/0", LineAction::Error, "1/0 = Error (division by zero)"},
         {"2+", LineAction::Error, "2+ = Error (invalid format)"},
+        {"7", LineAction::Bare, "7"},
+        {"", LineAction::NewLine, ""},
     };
+    // One answer reused from line to line, as the kalko filter does, keeps
+    // nothing of the line before (the error line's text and code above all).
+    LineAnswer reused;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const LineAnswer answer = answerLine(c.line, automatic);
         EXPECT_EQ(answer.action, c.action);
         EXPECT_EQ(sheetLine(answer), c.sheet);
+        answerLine(c.line, automatic, reused);
+        EXPECT_EQ(reused.action, c.action);
+        EXPECT_EQ(reused.expression, answer.expression);
+        EXPECT_EQ(reused.result, answer.result);
+        EXPECT_EQ(reused.errorText, answer.errorText);
+        EXPECT_EQ(reused.code, answer.code);
+        EXPECT_EQ(reused.caret, answer.caret);
+        std::string text = "kept ";
+        appendSheetLine(reused, text);
+        EXPECT_EQ(text, std::string("kept ") + c.sheet);
     }
 }
 
