@@ -154,6 +154,10 @@ LRESULT Component::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (handleCommonKey(wParam)) return 0;
         return callBase(message, wParam, lParam);
+    case WM_CHAR:
+        // The characters of the keys handled on their way down.
+        if (wParam == '\t' || wParam == '\r' || wParam == 0x1B) return 0;
+        return callBase(message, wParam, lParam);
     default: return callBase(message, wParam, lParam);
     }
 }

@@ -6,6 +6,12 @@ void registerToolkitClasses() {
     Panel::registerClass();
     Label::registerClass();
     Button::registerClass();
+    CheckBox::registerClass();
+    RadioButton::registerClass();
+    Selector::registerClass();
+    TextArea::registerClass();
+    BitMapImage::registerClass();
+    HotKeyField::registerClass();
 }
 
 }  // namespace kalko
