@@ -1,6 +1,7 @@
 #include "ui/button_win32.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "ui/fonts_win32.h"
@@ -44,16 +45,16 @@ bool isActivationKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
 }  // namespace
 
-HFONT currentButtonFont() {
-    static GdiObject<HFONT> font;
-    static int height = 0;
-    const int wanted = buttonGeometry(buttonSize()).fontHeight;
-    if (!font || height != wanted) {
-        font = buttonFont(wanted);
-        height = wanted;
-    }
+HFONT buttonFontFor(int height) {
+    // One font per height, kept for the run: a size change makes the next one,
+    // and buttons of the old size keep drawing until their panels are rebuilt.
+    static std::map<int, GdiObject<HFONT>> fonts;
+    GdiObject<HFONT>& font = fonts[height];
+    if (!font) font = buttonFont(height);
     return font.get();
 }
+
+HFONT currentButtonFont() { return buttonFontFor(buttonGeometry(buttonSize()).fontHeight); }
 
 void Button::registerClass() { ensureRegistered(buttonClass); }
 
@@ -76,22 +77,28 @@ void Button::setWidthUnits(int units) {
     if (!window()) return;
     RECT client;
     GetClientRect(window(), &client);
-    SetWindowPos(window(), nullptr, 0, 0, buttonWidth(widthUnits_, buttonSize(), spacingUnit()), client.bottom,
+    SetWindowPos(window(), nullptr, 0, 0, buttonWidth(widthUnits_, geometry().size, spacingUnit()), client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+ButtonGeometry Button::geometry() const {
+    RECT client = {};
+    if (!window() || !GetClientRect(window(), &client) || client.bottom <= 0) return buttonGeometry(buttonSize());
+    return buttonGeometry(client.bottom);
 }
 
 int Button::captionWidth() const {
     const std::string_view shown = caption();
     if (shown.empty() || !window()) return 0;
     WindowDC dc(window());
-    SelectedObject font(dc.get(), currentButtonFont());
+    SelectedObject font(dc.get(), buttonFontFor(geometry().fontHeight));
     return textExtent(dc.get(), shown).width;
 }
 
 int Button::freeWidth() const {
     RECT client = {};
     GetClientRect(window(), &client);
-    return client.right - buttonGeometry(buttonSize()).bevel - captionWidth() - 1;
+    return client.right - geometry().bevel - captionWidth() - 1;
 }
 
 void Button::setGlyph(const Shape::Glyph* glyph) {
@@ -120,7 +127,7 @@ void Button::paint() {
     GetClientRect(window(), &client);
     const int w = client.right;
     const int h = client.bottom;
-    const ButtonGeometry g = buttonGeometry(buttonSize());
+    const ButtonGeometry g = geometry();
     const int r = g.corner, b = g.bevel, t = g.margin;
     const Colour face = faceColour();
 
@@ -141,7 +148,7 @@ void Button::paint() {
         drawGlyph(dc, *glyph_, content, ink);
     } else if (!caption().empty()) {
         const std::string shown(caption());
-        SelectedObject font(dc, currentButtonFont());
+        SelectedObject font(dc, buttonFontFor(g.fontHeight));
         const COLORREF previousColour = SetTextColor(dc, ink);
         const int previousMode = SetBkMode(dc, TRANSPARENT);
         RECT area = toRECT(content);

@@ -17,6 +17,7 @@
 
 #include "ui/colours.h"
 #include "ui/component_win32.h"
+#include "ui/metrics.h"
 #include "ui/shape.h"
 
 namespace kalko {
@@ -55,6 +56,8 @@ public:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // From the button's own height, which is S when it was made.
+    ButtonGeometry geometry() const;
     void paint();
     void setPressed(bool on);
     void stopRepeating();
@@ -68,8 +71,9 @@ private:
     Colour text_;
 };
 
-// The caption font of buttons at the current button size; owned by the
-// toolkit and made again when the size changes.
+// The caption font of buttons at the current button size, and for a caption
+// font height; owned by the toolkit.
 HFONT currentButtonFont();
+HFONT buttonFontFor(int height);
 
 }  // namespace kalko

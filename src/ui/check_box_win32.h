@@ -2,6 +2,8 @@
 //
 //   CheckBox(0, "Group digits", 0, panel->window(), {}, &formatWord, 0x0100);
 //
+// The caption is drawn by the control, left of the box when the side-label
+// code is a left one or 0, else right of it; no separate side label is drawn.
 // It starts checked with CheckBoxChecked or when any bit of the mask is set in
 // the bound word. When the user changes it, the mask bits are set or cleared
 // in the word, then the callback hears the new state (1 or 0), or the parent
@@ -29,6 +31,10 @@ public:
     void setChecked(bool on);
 
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The label code only chooses the side of the box the caption is on.
+    std::uint32_t sideLabelCode() const override { return 0; }
 
 private:
     void takeChange();

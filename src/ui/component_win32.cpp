@@ -256,13 +256,13 @@ Size Component::captionExtent() const {
 }
 
 Rect Component::growByLabel(const Rect& control) const {
-    if (!(flags_ & LabelMask)) return control;
-    return kalko::growByLabel(control, flags_, captionExtent());
+    if (!sideLabelCode()) return control;
+    return kalko::growByLabel(control, sideLabelCode(), captionExtent());
 }
 
 Rect Component::shrinkByLabel(const Rect& labelled) const {
-    if (!(flags_ & LabelMask)) return labelled;
-    return kalko::shrinkByLabel(labelled, flags_, captionExtent(), rectInParent().size());
+    if (!sideLabelCode()) return labelled;
+    return kalko::shrinkByLabel(labelled, sideLabelCode(), captionExtent(), rectInParent().size());
 }
 
 Size Component::naturalSize() {
@@ -271,7 +271,7 @@ Size Component::naturalSize() {
 }
 
 Point Component::labelledOrigin(Point point) const {
-    if (!(flags_ & LabelMask) || !window_) return point;
+    if (!sideLabelCode() || !window_) return point;
     const Rect grown = growByLabel(rectInParent());
     return shrinkByLabel(grown.movedTo(point)).origin();
 }
@@ -288,17 +288,17 @@ void Component::place(int left, int top, int right, int bottom) {
 }
 
 bool Component::paintLabel() {
-    if (!(flags_ & LabelMask) || caption().empty() || !window_) return false;
+    if (!sideLabelCode() || caption().empty() || !window_) return false;
     WindowDC dc(GetParent(window_.get()));
     return paintLabel(dc.get());
 }
 
 bool Component::paintLabel(HDC parentDC) {
     const std::string_view shown = caption();
-    if (!(flags_ & LabelMask) || shown.empty() || !window_) return false;
+    if (!sideLabelCode() || shown.empty() || !window_) return false;
     SelectedObject font(parentDC, componentFont(GetParent(window_.get())));
     const Size extent = captionExtent();
-    const Point at = labelOrigin(rectInParent(), flags_, extent);
+    const Point at = labelOrigin(rectInParent(), sideLabelCode(), extent);
     const int mode = SetBkMode(parentDC, TRANSPARENT);
     TextOutA(parentDC, at.x, at.y, shown.data(), static_cast<int>(shown.size()));
     SetBkMode(parentDC, mode);

@@ -136,6 +136,9 @@ protected:
     // Tab, Enter and Escape as every control handles them; true when handled.
     bool handleCommonKey(WPARAM key);
     void setFlag(std::uint32_t bits, bool on) { flags_ = on ? flags_ | bits : flags_ & ~bits; }
+    // The side label drawn outside the window (flags & LabelMask); check
+    // boxes and radio buttons draw their caption themselves and have none.
+    virtual std::uint32_t sideLabelCode() const { return flags_ & LabelMask; }
     Size captionExtent() const;
 
 private:

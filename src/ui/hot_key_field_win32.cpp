@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/fonts_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -30,8 +31,11 @@ HotKeyField::HotKeyField(std::uint16_t id, const char* text, std::uint32_t flags
         SelectedObject font(dc.get(), componentFont(parent));
         GetTextMetricsA(dc.get(), &tm);
     }
-    createWindow(hotKeyClass, WS_EX_CLIENTEDGE, hotKeyStyle, parent, {28 * tm.tmAveCharWidth, tm.tmHeight + 1});
+    // The size of the text itself: the edge comes on top.
+    const Size field = {28 * tm.tmAveCharWidth, tm.tmHeight + 1};
+    createWindow(hotKeyClass, WS_EX_CLIENTEDGE, hotKeyStyle, parent, field);
     if (window()) {
+        setWindowSize(window(), field.width, field.height, ClientSize);
         SendMessageA(window(), HKM_SETRULES, HKCOMB_NONE | HKCOMB_S, MAKELPARAM(HOTKEYF_ALT, 0));
         SendMessageA(window(), HKM_SETHOTKEY, hotKey, 0);
     }

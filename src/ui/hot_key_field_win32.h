@@ -1,5 +1,5 @@
-// A `HotKeyField`: the platform's hot key control, 28 average characters
-// wide. A key alone or with Shift alone is refused and Alt added to it.
+// A `HotKeyField`: the platform's hot key control, its client area 28
+// average characters by one line plus 1. A key alone or with Shift alone is refused and Alt added to it.
 //
 //   HotKeyField(0, "Hot key", LabelLeftCentre, parent, settings.hotKey);
 //   ... field->hotKey()    // virtual key in the low byte, modifiers in the high byte

@@ -6,7 +6,9 @@
 //   Size size = row->naturalSize();     // lays the children out and sizes the panel
 //   row->place(l, t, r, b);             // spreads them over a slot (see panel_layout.h)
 //
-// Children must be made with the panel's window as their parent window. A
+// Children must be made with the panel's window as their parent window.
+// Layout moves windows without repainting them: redraw the top window after
+// laying out (RedrawWindow with RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN). A
 // panel with a caption draws it in a frame (unless PanelNoCaptionFrame);
 // without a caption frame, DialogFrame and SunkenEdge give its window a frame.
 // Its window hands mouse and key messages and WM_COMMAND on to its parent

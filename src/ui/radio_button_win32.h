@@ -4,7 +4,8 @@
 //   RadioButton(0, "Degrees", 0, group->window(), {}, &unit, 0);   // checked when unit == 0
 //   RadioButton(0, "On", RadioWhenAnyBit, group->window(), {}, &flagsWord, 0x10);
 //
-// Without RadioWhenAnyBit / RadioWhenNoBit it is checked when the bound word
+// The caption is drawn by the control, left of the button for a left-side
+// label code, else right of it. Without RadioWhenAnyBit / RadioWhenNoBit it is checked when the bound word
 // equals the value; with them, when the word has any / none of the value's
 // bits. When the user checks it, the word takes the value (or has the bits set
 // / cleared), then the callback hears 1, or the parent gets WM_COMMAND.
@@ -33,6 +34,10 @@ public:
     void setChecked(bool on);
 
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The label code only chooses the side of the box the caption is on.
+    std::uint32_t sideLabelCode() const override { return 0; }
 
 private:
     bool boundSaysChecked() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/fonts_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -61,6 +62,8 @@ Selector::Selector(std::uint16_t id, const char* text, std::uint32_t flags, HWND
     } else {
         const DWORD style = listStyle | (this->flags() & SelectorMultiple ? multipleSelection : 0);
         createWindow(listClass, WS_EX_CLIENTEDGE, style, parent, size);
+        // The rows themselves: the edge comes on top (a combo box's height is its list's).
+        if (window()) setWindowSize(window(), size.width, size.height, ClientSize);
     }
 
     if (this->flags() & SelectorRange) {

@@ -8,7 +8,8 @@
 //   auto* s = new Selector(0, "Font", 0, parent, {}, &fontName, 20, 5);  s->addItem("Arial");
 //
 // Width: widthChars average characters plus a scroll bar; height: rows lines
-// (half a line more for a combo box). A combo asked for fewer than 2 rows gets
+// (half a line more for a combo box, whose height includes its drop-down
+// list); a list box's client area has that size. A combo asked for fewer than 2 rows gets
 // 3; a list box 1 row, and becomes a single-row list (SelectorSingleRow),
 // whose range always runs downwards. The choice is stored on MSG_STORE_VALUE
 // (a panel sends it on a selection change) and when the focus leaves: the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/fonts_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -57,8 +58,10 @@ TextArea::TextArea(std::uint16_t id, const char* text, std::uint32_t flags, HWND
         GetTextMetricsA(dc.get(), &tm);
         return TextMetrics{tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmHeight};
     }();
-    createWindow(textAreaClass, WS_EX_CLIENTEDGE, style, parent,
-                 {columns * metrics.averageWidth, rows * metrics.height + 1});
+    // The size of the text itself: the edge comes on top.
+    const Size area = {columns * metrics.averageWidth, rows * metrics.height + 1};
+    createWindow(textAreaClass, WS_EX_CLIENTEDGE, style, parent, area);
+    if (window()) setWindowSize(window(), area.width, area.height, ClientSize);
     setValue(initial);
     rebuildTooltip();
 }

@@ -1,5 +1,6 @@
-// A `TextArea`: a rich-text edit field of `columns` average characters by
-// `rows` lines; below 2 rows a single line that scrolls sideways.
+// A `TextArea`: a rich-text edit field whose client area is `columns` average
+// characters by `rows` lines plus 1; below 2 rows a single line that scrolls
+// sideways.
 //
 //   TextArea(0, "Name", LabelLeftCentre, parent, "initial", TextDigitsOnly, 8, 1);
 //   area->bindInteger(&value);   // MSG_STORE_VALUE stores the text as a decimal number

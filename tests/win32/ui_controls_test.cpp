@@ -38,6 +38,11 @@ protected:
         GetTextMetricsA(dc.get(), &tm);
         return tm;
     }
+    static Size clientSize(HWND window) {
+        RECT r;
+        GetClientRect(window, &r);
+        return {r.right, r.bottom};
+    }
     static Size outerSize(HWND window) {
         RECT r;
         GetWindowRect(window, &r);
@@ -53,8 +58,8 @@ TEST_F(ToolkitControls, NumericSelectorStartsOnTheCurrentValue) {
     EXPECT_EQ(list->selectedIndex(), 4);
     EXPECT_EQ(list->itemText(4), "5");
     const TEXTMETRICA tm = metricsOf(inside());
-    EXPECT_EQ(outerSize(list->window()),
-              (Size{4 * tm.tmAveCharWidth + GetSystemMetrics(SM_CXVSCROLL), 6 * tm.tmHeight}));
+    // Four characters and the scroll bar, which the client rectangle leaves out.
+    EXPECT_EQ(clientSize(list->window()), (Size{4 * tm.tmAveCharWidth, 6 * tm.tmHeight}));
 
     list->select(8);
     SendMessageA(list->window(), MSG_STORE_VALUE, 0, 0);
@@ -76,7 +81,7 @@ TEST_F(ToolkitControls, DescendingComboAndSingleRowList) {
     EXPECT_FALSE(single->flags() & SelectorMultiple);
     EXPECT_EQ(single->itemText(0), "9");  // a single-row list always runs downwards
     EXPECT_EQ(single->itemText(single->selectedIndex()), "3");
-    EXPECT_EQ(outerSize(single->window()).height, metricsOf(inside()).tmHeight);
+    EXPECT_EQ(clientSize(single->window()).height, metricsOf(inside()).tmHeight);
 }
 
 TEST_F(ToolkitControls, TextSelectorStoresIntoItsStringOnSelectionChangeAndFocusLoss) {
@@ -122,6 +127,18 @@ TEST_F(ToolkitControls, CheckBoxFollowsAndChangesItsBits) {
     EXPECT_EQ(outerSize(on->window()), (Size{caption.width + height * 3 / 2, height}));
 }
 
+TEST_F(ToolkitControls, LabelCodeOfACheckControlOnlyChoosesTheCaptionSide) {
+    auto* left = panel->add(std::make_unique<CheckBox>(0, "Left", 0, inside()));
+    auto* right = panel->add(std::make_unique<CheckBox>(0, "Right", LabelRightCentre, inside()));
+    auto* radio = panel->add(std::make_unique<RadioButton>(0, "Left", LabelLeftTop, inside()));
+    EXPECT_TRUE(GetWindowLongA(left->window(), GWL_STYLE) & BS_LEFTTEXT);
+    EXPECT_FALSE(GetWindowLongA(right->window(), GWL_STYLE) & BS_LEFTTEXT);
+    EXPECT_TRUE(GetWindowLongA(radio->window(), GWL_STYLE) & BS_LEFTTEXT);
+    // The control shows its caption itself: no second one beside it.
+    EXPECT_EQ(right->naturalSize(), outerSize(right->window()));
+    EXPECT_FALSE(right->paintLabel());
+}
+
 TEST_F(ToolkitControls, RadioButtonsSetTheirValueAndFollowTheGroup) {
     std::uint32_t unit = 2;
     auto* group = panel->add(std::make_unique<Panel>(0, nullptr, PanelVertical, inside()));
@@ -154,14 +171,12 @@ TEST_F(ToolkitControls, TextAreaHotKeyAndLabelSizes) {
     EXPECT_EQ(count, 1234);
     EXPECT_TRUE(GetWindowLongA(area->window(), GWL_STYLE) & ES_NUMBER);
     const TEXTMETRICA tm = metricsOf(inside());
-    RECT client;
-    GetClientRect(area->window(), &client);
-    EXPECT_EQ(outerSize(area->window()), (Size{10 * tm.tmAveCharWidth, tm.tmHeight + 1}));
+    EXPECT_EQ(clientSize(area->window()), (Size{10 * tm.tmAveCharWidth, tm.tmHeight + 1}));
 
     const WORD altF5 = MAKEWORD(VK_F5, HOTKEYF_ALT | HOTKEYF_CONTROL);
     auto* field = panel->add(std::make_unique<HotKeyField>(0, "Hot key", 0, inside(), altF5));
     EXPECT_EQ(field->hotKey(), altF5);
-    EXPECT_EQ(outerSize(field->window()), (Size{28 * tm.tmAveCharWidth, tm.tmHeight + 1}));
+    EXPECT_EQ(clientSize(field->window()), (Size{28 * tm.tmAveCharWidth, tm.tmHeight + 1}));
 
     auto* plain = panel->add(std::make_unique<Label>(0, "Size", 0, inside()));
     auto* doubled = panel->add(std::make_unique<Label>(0, "Size", 0x20, inside()));

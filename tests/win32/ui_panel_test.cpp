@@ -76,6 +76,24 @@ TEST_F(ToolkitPanel, NaturalLayoutMatchesTheArithmetic) {
     EXPECT_EQ(panel->rectInParent().size(), outer);
 }
 
+TEST_F(ToolkitPanel, SideLabelWiderThanItsControlWidensItsSlot) {
+    makePanel(PanelVertical | allMargins);
+    const HWND inside = panel->window();
+    auto* labelled = panel->add(std::make_unique<Button>(0, "A long side label", LabelAboveCentre, inside));
+    auto* below = panel->add(std::make_unique<Button>(0, "x", 0, inside));
+    panel->naturalSize();
+    const Size caption = textExtent(inside, "A long side label");
+    ASSERT_GT(caption.width, 20);
+    const Rect control = labelled->rectInParent();
+    EXPECT_EQ(control.left, 2 + (caption.width - 20) / 2);
+    EXPECT_EQ(control.top, 2 + caption.height);
+    EXPECT_EQ(below->rectInParent().top, control.bottom);
+    EXPECT_EQ(labelled->naturalSize(), (Size{caption.width, caption.height + 20}));
+    EXPECT_EQ(clientSize(inside), (Size{2 + caption.width + 2, 2 + caption.height + 40 + 2}));
+    EXPECT_TRUE(labelled->paintLabel());
+    EXPECT_FALSE(below->paintLabel());
+}
+
 TEST_F(ToolkitPanel, TooltipsExactlyWhereTheTextHasColonBlank) {
     makePanel(0);
     const HWND inside = panel->window();
