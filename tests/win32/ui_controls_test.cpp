@@ -27,6 +27,7 @@ protected:
         ASSERT_NE(panel->window(), nullptr);
     }
     void TearDown() override { panel.reset(); }
+    static void TearDownTestSuite() { closeTestWindow(); }
     HWND inside() const { return panel->window(); }
     Callback recorder() {
         return [this](Component&, int code) { heard.push_back(code); };

@@ -26,6 +26,7 @@ protected:
         ASSERT_NE(top, nullptr);
     }
     void TearDown() override { panel.reset(); }
+    static void TearDownTestSuite() { closeTestWindow(); }
     void makePanel(std::uint32_t flags, const char* text = nullptr) {
         panel = std::make_unique<Panel>(0, text, flags, top);
         ASSERT_NE(panel->window(), nullptr);

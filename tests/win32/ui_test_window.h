@@ -52,14 +52,21 @@ inline WindowHandle makeTestWindow() {
     return window;
 }
 
-// The window shared by the toolkit's tests, made on first use and active again
-// on every call; the log starts empty.
+// The window shared by the tests of a suite, made on first use and active
+// again on every call; the log starts empty. A suite closes it when it ends
+// (closeTestWindow), so that it stands in no other suite's way.
+inline WindowHandle& sharedTestWindow() {
+    static WindowHandle shared;
+    return shared;
+}
 inline HWND testWindow() {
-    static WindowHandle shared = makeTestWindow();
+    WindowHandle& shared = sharedTestWindow();
+    if (!shared) shared = makeTestWindow();
     SetActiveWindow(shared.get());
     SetFocus(shared.get());
     testWindowLog = {};
     return shared.get();
 }
+inline void closeTestWindow() { sharedTestWindow().reset(); }
 
 }  // namespace kalko
