@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/scanner.h"
+#include "support/raised_error.h"
 
 namespace kalko {
 namespace {
@@ -45,14 +46,7 @@ struct Failure {
 
 void expectFailure(const Failure& c) {
     SCOPED_TRACE(c.text);
-    errorPosition = -99;
-    try {
-        evaluate(c.text);
-        FAIL() << "no error";
-    } catch (const Except& x) {
-        EXPECT_EQ(x.code, c.code) << errorMessage(x.code);
-        EXPECT_EQ(errorPosition, c.position);
-    }
+    EXPECT_EQ(errorOf([&] { evaluate(c.text); }), (RaisedError{c.code, c.position}));
 }
 
 TEST(Parser, OperatorsAndTheirBinding) {

@@ -10,10 +10,8 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::listOfReals;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 // The catalogue's time units, in seconds.
 constexpr Extended yr = 31556952;
@@ -116,19 +114,19 @@ TEST(Dur, NoSolution) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorOf([&] { dur(listOfReals(c.numbers)); }), (RaisedError{NoSolution, -99}));
+        EXPECT_EQ(errorOf([&] { dur(listOfReals(c.numbers)); }), (RaisedError{NoSolution, keptPosition}));
     }
 }
 
 TEST(Annuities, LoopsEndOnTheirBounds) {
     // Some 4e8 events: refused, not run, alone and as a solver's probe.
     EXPECT_EQ(errorOf([] { fv(listOfReals({1000, 1e6L * yr, 0.05L, day, 1, wk})); }),
-              (RaisedError{LimitExceeded, -99}));
+              (RaisedError{LimitExceeded, keptPosition}));
     EXPECT_EQ(errorOf([] { pv(listOfReals({1e6L, 1e6L * yr, 0.05L, day, 1, wk})); }),
-              (RaisedError{LimitExceeded, -99}));
+              (RaisedError{LimitExceeded, keptPosition}));
     // Compounding every second: the target lies some 10^13 events away.
     EXPECT_EQ(errorOf([] { dur(listOfReals({1000, 1e300L, 0.05L, 1})); }),
-              (RaisedError{NoSolution, -99}));
+              (RaisedError{NoSolution, keptPosition}));
 }
 
 TEST(Annuities, ArgumentErrors) {

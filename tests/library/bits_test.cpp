@@ -7,9 +7,7 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 constexpr Extended allOnes = 18446744073709551615.0L;
 

@@ -1,16 +1,14 @@
 // Helpers for the tests of the list, annuity, whole-number and random
-// functions: values that stand somewhere in a line, and the error a call
-// raises.
+// functions: values that stand somewhere in a line, and the check of the
+// error a call raises.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
-#include <ostream>
 
-#include "base/errors.h"
 #include "base/value.h"
 #include "base/value_list.h"
+#include "support/raised_error.h"
 
 namespace kalko::fixtures {
 
@@ -47,29 +45,6 @@ inline ValueList listOfReals(std::initializer_list<Extended> numbers) {
         position += 4;
     }
     return list;
-}
-
-struct RaisedError {
-    std::int32_t code;
-    std::int32_t position;
-    bool operator==(const RaisedError&) const = default;
-};
-
-inline void PrintTo(const RaisedError& e, std::ostream* out) {
-    *out << "code " << e.code << " at " << e.position;
-}
-
-// The error a call raises, with the position it leaves; none if it succeeds.
-// errorPosition is first set to a marker, so a kept position shows as -99.
-template <typename Call>
-std::optional<RaisedError> errorOf(Call call) {
-    errorPosition = -99;
-    try {
-        call();
-    } catch (const Except& e) {
-        return RaisedError{e.code, errorPosition};
-    }
-    return std::nullopt;
 }
 
 }  // namespace kalko::fixtures

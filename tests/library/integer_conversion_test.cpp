@@ -9,9 +9,7 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 TEST(ToUnsigned64, TruncatesAndKeepsTheTopBit) {
     EXPECT_EQ(toUnsigned64(Value(7.9L, 0), Throw), 7u);

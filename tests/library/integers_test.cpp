@@ -7,10 +7,8 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::listOf;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 TEST(ModAndRem, SignsFollowTheDividend) {
     const struct {
@@ -37,9 +35,9 @@ TEST(ModAndRem, ErrorsCheckTheDivisorFirst) {
               (RaisedError{ComplexNotAllowed, 7}));
     // A zero divisor keeps whatever position was stored before.
     EXPECT_EQ(errorOf([] { mod(placed(7, 0, 0, 1), placed(0, 0, 2, 3)); }),
-              (RaisedError{DivisionByZero, -99}));
+              (RaisedError{DivisionByZero, keptPosition}));
     EXPECT_EQ(errorOf([] { rem(placed(7, 0, 0, 1), placed(0, 0, 2, 3)); }),
-              (RaisedError{DivisionByZero, -99}));
+              (RaisedError{DivisionByZero, keptPosition}));
 }
 
 TEST(Fact, ExactUpTo14AndTheLanczosErrorFrom15) {

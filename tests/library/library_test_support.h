@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <iomanip>
 
-#include "base/errors.h"
 #include "base/value.h"
+#include "support/raised_error.h"
 
 namespace kalko {
 
@@ -33,17 +33,10 @@ inline Value pairAt(Extended re, Extended im, std::int32_t start, std::int32_t r
 }
 
 // Runs `step`, which must raise `code`, and checks where errorPosition
-// then stands. errorPosition starts from a mark no operation stores.
+// then stands.
 template <class Step>
 void expectError(Step step, std::int32_t code, std::int32_t position) {
-    errorPosition = -77;
-    try {
-        step();
-        ADD_FAILURE() << "no error raised";
-    } catch (const Except& e) {
-        EXPECT_STREQ(errorMessage(e.code), errorMessage(code));
-        EXPECT_EQ(errorPosition, position);
-    }
+    EXPECT_EQ(errorOf(step), (RaisedError{code, position}));
 }
 
 // |got - want| <= tolerance in extended precision (EXPECT_NEAR compares

@@ -9,9 +9,7 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 Extended primeOf(Extended n) { return prime(Value(n, 0)).re; }
 

@@ -10,9 +10,7 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 constexpr Extended allOnes = 18446744073709551615.0L;
 
@@ -104,7 +102,7 @@ TEST(Random, Errors) {
     EXPECT_EQ(errorOf([] { rndSeed(placed(1e20L, 0, 8, 12)); }), (RaisedError{DomainRange, 12}));
     EXPECT_EQ(errorOf([] { rndSeed(placed(1, 1, 8, 13)); }), (RaisedError{ComplexNotAllowed, 13}));
     EXPECT_EQ(errorOf([] { rndR(placed(5, 0, 5, 6), placed(1, 0, 7, 8)); }),
-              (RaisedError{InvalidArgument, -99}));
+              (RaisedError{InvalidArgument, keptPosition}));
     EXPECT_EQ(errorOf([] { rndR(placed(1, 0, 5, 6), placed(1, 2, 7, 12)); }),
               (RaisedError{ComplexNotAllowed, 12}));
     EXPECT_EQ(errorOf([] { rndR(placed(-1e4932L, 0, 5, 11), placed(1e4932L, 0, 12, 18)); }),

@@ -9,9 +9,7 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::placed;
-using fixtures::RaisedError;
 
 TEST(Rounding, EachFunctionOnHalves) {
     const struct {

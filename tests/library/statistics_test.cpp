@@ -9,9 +9,7 @@
 namespace kalko {
 namespace {
 
-using fixtures::errorOf;
 using fixtures::listOf;
-using fixtures::RaisedError;
 
 using ListFunction = Value (*)(const ValueList&);
 

@@ -9,11 +9,11 @@
 
 #include "base/errors.h"
 #include "numbers/requirement.h"
+#include "support/raised_error.h"
 
 namespace kalko {
 namespace {
 
-constexpr std::int32_t stored = 77;  // what the calling operation stored
 constexpr int noError = -1;
 const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended maxFinite = std::numeric_limits<Extended>::max();
@@ -28,7 +28,7 @@ struct Case {
 };
 
 Case value(const char* name, std::function<Extended()> call, Extended expected, Extended tolerance = 0) {
-    return {name, std::move(call), expected, tolerance, noError, stored};
+    return {name, std::move(call), expected, tolerance, noError, keptPosition};
 }
 Case error(const char* name, std::function<Extended()> call, int code, std::int32_t position) {
     return {name, std::move(call), 0, 0, code, position};
@@ -36,23 +36,22 @@ Case error(const char* name, std::function<Extended()> call, int code, std::int3
 
 void run(const Case& c) {
     SCOPED_TRACE(c.name);
-    errorPosition = stored;
-    try {
-        const Extended result = c.call();
-        ASSERT_EQ(c.code, noError) << "no error, got " << static_cast<double>(result);
-        EXPECT_EQ(errorPosition, stored);
-        if (std::isnan(c.expected)) {
-            EXPECT_TRUE(std::isnan(result));
-        } else if (c.tolerance == 0) {
-            EXPECT_EQ(result, c.expected) << static_cast<double>(result);
-            EXPECT_EQ(std::signbit(result), std::signbit(c.expected));
-        } else {
-            EXPECT_LE(std::fabs(result - c.expected), c.tolerance * std::fabs(c.expected))
-                << static_cast<double>(result);
-        }
-    } catch (const Except& e) {
-        EXPECT_EQ(e.code, c.code) << errorMessage(e.code);
-        EXPECT_EQ(errorPosition, c.position);
+    Extended result = 0;
+    const std::optional<RaisedError> error = errorOf([&] { result = c.call(); });
+    if (c.code != noError) {
+        EXPECT_EQ(error, (RaisedError{c.code, c.position}));
+        return;
+    }
+    ASSERT_EQ(error, std::nullopt);
+    EXPECT_EQ(errorPosition, keptPosition);
+    if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(result));
+    } else if (c.tolerance == 0) {
+        EXPECT_EQ(result, c.expected) << static_cast<double>(result);
+        EXPECT_EQ(std::signbit(result), std::signbit(c.expected));
+    } else {
+        EXPECT_LE(std::fabs(result - c.expected), c.tolerance * std::fabs(c.expected))
+            << static_cast<double>(result);
     }
 }
 
@@ -65,15 +64,15 @@ TEST(ExtendedPrimitives, ArithmeticGuards) {
         value("NaN flows through a sum", [] { return extAdd(nan, 1); }, nan),
         error("1e2466 * 1e2467", [] { return extMul(1e2466L, 1e2467L); }, DomainRange, 0),
         value("1 / 4", [] { return extDiv(1, 4); }, 0.25L),
-        error("1 / 0", [] { return extDiv(1, 0); }, DivisionByZero, stored),
-        error("1 / -0", [] { return extDiv(1, -0.0L); }, DivisionByZero, stored),
-        error("1e4000 / 1e-4000", [] { return extDiv(1e4000L, 1e-4000L); }, DomainRange, stored),
+        error("1 / 0", [] { return extDiv(1, 0); }, DivisionByZero, keptPosition),
+        error("1 / -0", [] { return extDiv(1, -0.0L); }, DivisionByZero, keptPosition),
+        error("1e4000 / 1e-4000", [] { return extDiv(1e4000L, 1e-4000L); }, DomainRange, keptPosition),
         value("a NaN divisor passes", [] { return extDiv(1, nan); }, nan),
         value("inv 8", [] { return extInv(8); }, 0.125L),
-        error("inv 0", [] { return extInv(0); }, DivisionByZero, stored),
+        error("inv 0", [] { return extInv(0); }, DivisionByZero, keptPosition),
         error("inv of an infinity", [] { return extInv(-HUGE_VALL); }, DomainRange, 0),
         error("inv of the smallest subnormal", [] { return extInv(std::numeric_limits<Extended>::denorm_min()); },
-              DomainRange, stored),
+              DomainRange, keptPosition),
         value("neg 0", [] { return extNeg(0.0L); }, -0.0L),
         value("neg -0", [] { return extNeg(-0.0L); }, 0.0L),
         error("neg of an infinity", [] { return extNeg(HUGE_VALL); }, DomainRange, 0),
@@ -98,8 +97,8 @@ TEST(ExtendedPrimitives, ExponentialLogarithmAndPower) {
         value("exp 0", [] { return extExp(0); }, 1),
         value("exp 1", [] { return extExp(1); }, 2.71828182845904523536028747135266250L, 1e-19L),
         value("exp 11356.5234", [] { return extExp(11356.5234L); }, 1.18972400703950504e4932L, 1e-15L),
-        error("exp 11356.6", [] { return extExp(11356.6L); }, LimitExceeded, stored),
-        error("exp -11359", [] { return extExp(-11359); }, LimitExceeded, stored),
+        error("exp 11356.6", [] { return extExp(11356.6L); }, LimitExceeded, keptPosition),
+        error("exp -11359", [] { return extExp(-11359); }, LimitExceeded, keptPosition),
         value("exp -11358 is subnormal", [] { return extExp(-11358); }, 1.9198e-4933L, 1e-4L),
         value("exp NaN", [] { return extExp(nan); }, nan),
         value("ln 1", [] { return extLn(1); }, 0),
@@ -108,12 +107,12 @@ TEST(ExtendedPrimitives, ExponentialLogarithmAndPower) {
         error("ln -1", [] { return extLn(-1); }, NegativeNotAllowed, 0),
         error("ln of an infinity", [] { return extLn(HUGE_VALL); }, DomainRange, 0),
         value("log 2 of 1024", [] { return extLog(2, 1024); }, 10, 1e-19L),
-        error("log 1 of 5", [] { return extLog(1, 5); }, DivisionByZero, stored),
+        error("log 1 of 5", [] { return extLog(1, 5); }, DivisionByZero, keptPosition),
         error("log -2 of 5", [] { return extLog(-2, 5); }, NegativeNotAllowed, 0),
         value("10^1 is exact", [] { return extPow(10, 1); }, 10),
         value("2^0.5", [] { return extPow(2, 0.5L); }, 1.41421356237309504880168872420969808L, 1e-18L),
         value("10^-4932", [] { return extPow(10, -4932); }, 1e-4932L, 1e-15L),
-        error("10^4933", [] { return extPow(10, 4933); }, LimitExceeded, stored),
+        error("10^4933", [] { return extPow(10, 4933); }, LimitExceeded, keptPosition),
         error("0^2", [] { return extPow(0, 2); }, CannotBeZero, 0),
         value("NaN^2", [] { return extPow(nan, 2); }, nan),
         error("(-8)^(1/3)", [] { return extPow(-8, 1 / 3.0L); }, NegativeNotAllowed, 0),
@@ -154,10 +153,8 @@ TEST(ExtendedPrimitives, SplitAndRounding) {
     EXPECT_EQ(extSplit(7.5L, whole), 0.5L);
     EXPECT_EQ(whole, 7);
     whole = 5;
-    errorPosition = stored;
-    EXPECT_THROW(extSplit(HUGE_VALL, whole), Except);
+    EXPECT_EQ(errorOf([&] { extSplit(HUGE_VALL, whole); }), (RaisedError{DomainRange, 0}));
     EXPECT_EQ(whole, 5);
-    EXPECT_EQ(errorPosition, 0);
 
     const struct {
         Extended x, frac, wholePart, floor, ceil, round, statRound;
@@ -189,18 +186,10 @@ TEST(ExtendedPrimitives, IncrementChangesItsOperandOnlyOnSuccess) {
     extIncrement(x);
     EXPECT_EQ(x, 42);
     x = maxFinite;
-    errorPosition = stored;
-    try {
-        extIncrement(x);
-        FAIL() << "the largest finite value was incremented";
-    } catch (const Except& e) {
-        EXPECT_EQ(e.code, DomainRange);
-        EXPECT_EQ(errorPosition, stored);
-    }
+    EXPECT_EQ(errorOf([&] { extIncrement(x); }), (RaisedError{DomainRange, keptPosition}));
     EXPECT_EQ(x, maxFinite);
     x = -HUGE_VALL;
-    EXPECT_THROW(extIncrement(x), Except);
-    EXPECT_EQ(errorPosition, 0);
+    EXPECT_EQ(errorOf([&] { extIncrement(x); }), (RaisedError{DomainRange, 0}));
     EXPECT_EQ(x, -HUGE_VALL);
 }
 
@@ -211,10 +200,10 @@ TEST(ExtendedPrimitives, QuotientAndRemainder) {
         value("7.9 rem 3.2", [] { return extRemainder(7.9L, 3.2L); }, 1),
         value("123456789012345 rem 1000", [] { return extRemainder(123456789012345.0L, 1000); }, 345),
         value("6 rem 3", [] { return extRemainder(6, 3); }, 0),
-        error("7 rem 0.5", [] { return extRemainder(7, 0.5L); }, DivisionByZero, stored),
+        error("7 rem 0.5", [] { return extRemainder(7, 0.5L); }, DivisionByZero, keptPosition),
         value("quotient -7, 2", [] { return extQuotient(-7, 2); }, -3),
         value("quotient 7.9, 3.2", [] { return extQuotient(7.9L, 3.2L); }, 2),
-        error("quotient 1, 0", [] { return extQuotient(1, 0); }, DivisionByZero, stored),
+        error("quotient 1, 0", [] { return extQuotient(1, 0); }, DivisionByZero, keptPosition),
     };
     for (const Case& c : cases) run(c);
 }
@@ -228,12 +217,12 @@ TEST(ExtendedPrimitives, GammaAndFactorial) {
         value("10!", [] { return extFactorial(10); }, 3628800),
         value("20!", [] { return extFactorial(20); }, 2432902008176640000.0L, 2e-10L),
         value("1544!", [] { return extFactorial(1544); }, 5.17823775681161665e4254L, 1e-9L),
-        error("1545!", [] { return extFactorial(1545); }, LimitExceeded, stored),
+        error("1545!", [] { return extFactorial(1545); }, LimitExceeded, keptPosition),
         error("2.5!", [] { return extFactorial(2.5L); }, FractionalNotAllowed, 0),
         error("-1!", [] { return extFactorial(-1); }, NegativeNotAllowed, 0),
         error("-1.5! is fractional first", [] { return extFactorial(-1.5L); }, FractionalNotAllowed, 0),
         error("2^64!", [] { return extFactorial(18446744073709551616.0L); }, DomainRange, 0),
-        error("(2^64 - 1)!", [] { return extFactorial(18446744073709551615.0L); }, LimitExceeded, stored),
+        error("(2^64 - 1)!", [] { return extFactorial(18446744073709551615.0L); }, LimitExceeded, keptPosition),
         error("NaN!", [] { return extFactorial(nan); }, FractionalNotAllowed, 0),
     };
     for (const Case& c : cases) run(c);
@@ -262,8 +251,8 @@ TEST(ExtendedPrimitives, CheckRealTestsInOrder) {
         std::int32_t reported;
     } cases[] = {
         {HUGE_VALL, Throw | Whole | NotNegative, 5, DomainRange, 5},
-        {-maxFinite, Throw, -1, noError, 0},
-        {-HUGE_VALL, Throw, -1, DomainRange, 0},
+        {-maxFinite, Throw, unknownPosition, noError, 0},
+        {-HUGE_VALL, Throw, unknownPosition, DomainRange, 0},
         {nan, Throw | NotNegative | NotZero | NotOne, 5, noError, 0},
         {-2.5L, Throw | Whole | NotNegative, 5, FractionalNotAllowed, 5},
         {-2, Throw | Whole | NotNegative | NotZero, 5, NegativeNotAllowed, 5},
@@ -274,18 +263,22 @@ TEST(ExtendedPrimitives, CheckRealTestsInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
-        errorPosition = stored;
-        try {
-            EXPECT_TRUE(checkReal(c.x, c.requirements, c.position));
-            EXPECT_EQ(c.code, noError);
-            EXPECT_FALSE(checkReal(c.x, c.requirements, c.position) == false);
-        } catch (const Except& e) {
-            EXPECT_EQ(e.code, c.code);
-            EXPECT_EQ(errorPosition, c.reported);
-            errorPosition = stored;
-            EXPECT_FALSE(checkReal(c.x, static_cast<Requirement>(c.requirements & ~Throw), c.position));
-            EXPECT_EQ(errorPosition, stored);
+        bool passed = false;
+        const std::optional<RaisedError> error =
+            errorOf([&] { passed = checkReal(c.x, c.requirements, c.position); });
+        if (c.code == noError) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_TRUE(passed);
+            continue;
         }
+        EXPECT_EQ(error, (RaisedError{c.code, c.reported}));
+        // Without Throw the same refusal answers false and stores nothing.
+        EXPECT_EQ(errorOf([&] {
+                      passed = checkReal(c.x, static_cast<Requirement>(c.requirements & ~Throw), c.position);
+                  }),
+                  std::nullopt);
+        EXPECT_FALSE(passed);
+        EXPECT_EQ(errorPosition, keptPosition);
     }
 }
 
