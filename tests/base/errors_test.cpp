@@ -9,43 +9,15 @@
 namespace kalko {
 namespace {
 
-TEST(ErrorMessages, EveryCodeHasItsText) {
-    const struct {
-        int code;
-        const char* message;
-    } cases[] = {
-        {0, "invalid expression"},
-        {1, "wrong number of arguments"},
-        {2, "insufficient number of arguments"},
-        {3, "excessive number of arguments"},
-        {4, "invalid argument"},
-        {5, "invalid digit, not within the numeric base"},
-        {6, "wrong numeric base"},
-        {7, "internal fault"},
-        {8, "domain range"},
-        {9, "invalid format"},
-        {10, "misplaced group mark"},
-        {11, "limit exceeded"},
-        {12, "incomplete"},
-        {13, "complex value not allowed"},
-        {14, "fractional value not allowed"},
-        {15, "negative value not allowed"},
-        {16, "cannot be 0"},
-        {17, "cannot be 1"},
-        {18, "should be at least 1 day, time unit may be missing"},
-        {19, "missing exponent value"},
-        {20, "no solution"},
-        {21, "parentheses"},
-        {22, "too long"},
-        {23, "unknown name"},
-        {24, "division by zero"},
-        {25, "invalid expression"},
-        {-1, "invalid expression"},
-        {1000, "invalid expression"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_STREQ(errorMessage(c.code), c.message);
+// The messages the user meets are checked with the lines that raise them
+// (line rules); here the codes that no input raises, and codes outside the
+// table.
+TEST(ErrorMessages, CodesNoInputRaisesAndCodesOutsideTheTable) {
+    EXPECT_STREQ(errorMessage(WrongArgumentCount), "wrong number of arguments");
+    EXPECT_STREQ(errorMessage(InternalFault), "internal fault");
+    for (const int code : {0, 25, -1, 1000}) {
+        SCOPED_TRACE(code);
+        EXPECT_STREQ(errorMessage(code), "invalid expression");
     }
 }
 
@@ -58,9 +30,9 @@ TEST(RaiseError, StoresThePositionBeforeThrowing) {
         EXPECT_EQ(e.code, DomainRange);
         EXPECT_EQ(errorPosition, 7);
     }
-    // -1 keeps what an earlier step stored.
+    // An unknown position keeps what an earlier step stored.
     try {
-        raiseError(DivisionByZero, -1);
+        raiseError(DivisionByZero, unknownPosition);
         FAIL();
     } catch (const Except& e) {
         EXPECT_EQ(e.code, DivisionByZero);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/errors.h"
 #include "numbers/output_formats.h"
 
@@ -84,6 +86,46 @@ TEST(LineRules, ResultPiecesAndErrorCaret) {
     EXPECT_EQ(error.code, InvalidFormat);
     EXPECT_EQ(error.caret, 2);
     EXPECT_EQ(error.errorText, "2+ = Error (invalid format)");
+}
+
+// Every error that input can raise, with the text its line shows.
+TEST(LineRules, EachErrorShowsItsMessage) {
+    const struct {
+        std::string line;
+        std::int32_t code;
+        const char* message;
+    } cases[] = {
+        {"pow(2)", InsufficientArguments, "insufficient number of arguments"},
+        {"sqrt(1;2;3)", ExcessiveArguments, "excessive number of arguments"},
+        {"rndR(5;1)", InvalidArgument, "invalid argument"},
+        {"2pi", InvalidDigit, "invalid digit, not within the numeric base"},
+        {"'1 5", WrongBase, "wrong numeric base"},
+        {"1e4000*1e4000", DomainRange, "domain range"},
+        {"2+", InvalidFormat, "invalid format"},
+        {"1,", MisplacedGroupMark, "misplaced group mark"},
+        {"2^16384", LimitExceeded, "limit exceeded"},
+        {"sqrt(4", Incomplete, "incomplete"},
+        {"(1; (0;1))", ComplexNotAllowed, "complex value not allowed"},
+        {"fact(2.5)", FractionalNotAllowed, "fractional value not allowed"},
+        {"fact(-1)", NegativeNotAllowed, "negative value not allowed"},
+        {"ln(0)", CannotBeZero, "cannot be 0"},
+        {"logB(1;5)", CannotBeOne, "cannot be 1"},
+        {"fv(1000;10;5%)", TimeUnitMissing, "should be at least 1 day, time unit may be missing"},
+        {"1e", MissingExponent, "missing exponent value"},
+        {"dur(1000;2000;0)", NoSolution, "no solution"},
+        {"2)", Parentheses, "parentheses"},
+        {std::string(81, 'a'), TooLong, "too long"},
+        {"xyz", UnknownName, "unknown name"},
+        {"1/0", DivisionByZero, "division by zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineAnswer answer = answerLine(c.line, formatPresets[0]);
+        EXPECT_EQ(answer.action, LineAction::Error);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.errorText, c.line + " = Error (" + c.message + ")");
+        EXPECT_EQ(sheetLine(answer), answer.errorText);
+    }
 }
 
 // Errors that no step placed (each stores the position of a value built from

@@ -139,7 +139,14 @@ TEST(Parser, ZeroArgumentFunctionsTakeEmptyParenthesesOrNone) {
         EXPECT_GE(e.value.re, 0);
         EXPECT_LT(e.value.re, 1);
     }
-    EXPECT_EQ(evaluate("max()").value.re, evaluate("max()").value.re);
+    // A list function with empty parentheses gets the empty list, whose
+    // greatest value is 0 (not the search's starting bound).
+    for (const char* text : {"max()", "max ( )", "min()"}) {
+        SCOPED_TRACE(text);
+        const Evaluation e = evaluate(text);
+        EXPECT_EQ(e.value.re, 0);
+        EXPECT_EQ(e.value.im, 0);
+    }
 }
 
 TEST(Parser, ValuesKnowWhereTheirTextStood) {

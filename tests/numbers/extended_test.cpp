@@ -129,7 +129,9 @@ TEST(ExtendedPrimitives, TrigonometricAndHyperbolic) {
         value("sin pi/6", [=] { return extSin(pi / 6); }, 0.5L, 1e-19L),
         value("sin of the extended pi", [=] { return extSin(pi); }, -5.01655761266833202355732708e-20L, 1e-17L),
         value("cos pi", [=] { return extCos(pi); }, -1),
-        value("cos 1e4000, reduced by 2 pi", [] { return std::fabs(extCos(1e4000L)); }, 0.5L, 1),
+        // Any size is first reduced by the extended 2 pi, exactly.
+        value("cos 1e4000 is that of its remainder by 2 pi", [] { return extCos(1e4000L); },
+              extCos(std::fmod(1e4000L, 6.283185307179586477L))),
         value("sin 100", [] { return extSin(100); }, -0.506365641109758793656557610459785432L, 1e-17L),
         error("sin of an infinity", [] { return extSin(HUGE_VALL); }, DomainRange, 0),
         error("cos of an infinity", [] { return extCos(-HUGE_VALL); }, DomainRange, 0),
