@@ -34,7 +34,7 @@ TEST_F(CategoryTest, IsWithinWalksUpToButNotIncludingTheRoot) {
     EXPECT_FALSE(isWithin(&constants, &rootCategory));
 }
 
-TEST_F(CategoryTest, ChildrenComeInTheirListedOrder) {
+TEST_F(CategoryTest, TopCategoriesAndFunctionGroupsInOrderWithTheirParents) {
     EXPECT_EQ(childCaptions(rootCategory), (std::vector<std::string>{"Constants", "Keypads", "Functions", "Units"}));
     EXPECT_EQ(childCaptions(functions),
               (std::vector<std::string>{"Bit-level", "Financial", "General Mathematics", "Statistics",

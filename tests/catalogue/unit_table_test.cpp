@@ -64,14 +64,8 @@ TEST_F(UnitTableTest, TablesHoldFiveHundredAndTwentyNames) {
     EXPECT_EQ(nameOf(unitTable().back().nameBlock), "zetta");
 }
 
-TEST_F(UnitTableTest, NamesAreSortedAndNoNameIsInBothTables) {
-    auto sorted = [](auto table) {
-        for (std::size_t i = 1; i < table.size(); ++i)
-            if (compareNames(table[i - 1].nameBlock, table[i].nameBlock) >= 0) return false;
-        return true;
-    };
-    EXPECT_TRUE(sorted(unitTable()));
-    EXPECT_TRUE(sorted(specialTable()));
+// The order of each table is checked where it is defined, by the compiler.
+TEST_F(UnitTableTest, NoNameIsBothAUnitAndASpecialEntry) {
     for (const SpecialEntry& special : specialTable())
         EXPECT_EQ(findUnit(nameOf(special.nameBlock)), nullptr) << special.nameBlock;
 }
@@ -87,7 +81,7 @@ TEST_F(UnitTableTest, NamesAreLettersAndDigitsStartingWithALetter) {
     for (const SpecialEntry& entry : specialTable()) check(entry.nameBlock);
 }
 
-TEST_F(UnitTableTest, EachCategoryHoldsItsListedCount) {
+TEST_F(UnitTableTest, EachLeafCategoryHoldsItsNumberOfEntries) {
     const std::map<const Category*, int> expected = {
         {&constantsHidden, 2}, {&constantsAtomicUnits, 23}, {&constantsChemoPhysical, 19},
         {&constantsElectromagnetic, 6}, {&constantsMathConstants, 3}, {&constantsNaturalUnits, 6},
@@ -103,7 +97,7 @@ TEST_F(UnitTableTest, EachCategoryHoldsItsListedCount) {
         {&unitsElectricPotential, 4}, {&unitsElectricResistance, 3}, {&unitsEnergyWork, 25},
         {&unitsEntropy, 3}, {&unitsFlowRate, 4}, {&unitsForceWeight, 12}, {&unitsFrequency, 2},
         {&unitsIlluminanceIllumination, 4}, {&unitsInsulationCoefficient, 4},
-        {&unitsLength, 24},  // the listed 23 and ft
+        {&unitsLength, 24},  // ft among them, the alias of foot
         {&unitsLengthTraditional, 19}, {&unitsLuminance, 7}, {&unitsLuminousFlux, 2},
         {&unitsLuminousIntensity, 7}, {&unitsMagneticFlux, 4}, {&unitsMagneticFluxDensityInduction, 3},
         {&unitsMass, 18}, {&unitsMassTroy, 6}, {&unitsPower, 9}, {&unitsPressure, 10},
@@ -158,7 +152,7 @@ TEST_F(UnitTableTest, AliasesAndReferringEntriesCarryTheirMainsValue) {
             EXPECT_EQ(nameOf(entry.nameBlock), target + "01");
         }
     }
-    EXPECT_EQ(aliases, 83);  // 82 listed, and ft
+    EXPECT_EQ(aliases, 83);  // ft among them
     EXPECT_EQ(referring, 8);
     for (const SpecialEntry& entry : specialTable()) {
         std::string main = relation(entry.nameBlock, 'm');
@@ -287,7 +281,9 @@ TEST_F(UnitTableTest, SpecialEntries) {
     EXPECT_EQ(blockTexts(findSpecial("C")->nameBlock), (std::vector<std::string>{"C", "sCelsius", "scentigrade"}));
 }
 
-TEST_F(UnitTableTest, NameBlocksInTheirListedForm) {
+// Name, description and relation texts of main entries, aliases, referring
+// entries and prefixes.
+TEST_F(UnitTableTest, NameBlocksHoldNameDescriptionAndRelations) {
     const std::vector<std::vector<std::string>> blocks = {
         {"amp: base unit (amp)", "sampere"},
         {"ampere", "mamp"},
