@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -344,6 +345,30 @@ TEST_F(MainWindowTest, TheCaptionStripShowsTheLogoEmbossedInTheCaptionColour) {
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
+}
+
+TEST_F(MainWindowTest, ANewButtonSizeRebuildsTheOpenPanelsInTheirOrder) {
+    settings.writeString(setting::ButtonPanels, "Keypads.Editing\nKeypads.Basic");
+    HWND window = create();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(mainWindow.openPanels().size(), 2u);
+    SendMessageA(window, WM_COMMAND, cmd::SizeBigger, 0);
+    ASSERT_EQ(mainWindow.openPanels().size(), 2u);
+    EXPECT_EQ(mainWindow.openPanels()[0]->text(), "Keypads.Editing");
+    EXPECT_EQ(mainWindow.openPanels()[1]->text(), "Keypads.Basic");
+    const Component* seven = mainWindow.openPanels()[1]->find("7", false, false);
+    ASSERT_NE(seven, nullptr);
+    RECT key;
+    GetWindowRect(seven->window(), &key);
+    EXPECT_EQ(key.bottom - key.top, 30);
+    const RECT upper = rectIn(mainWindow.openPanels()[0]->window(), window);
+    const RECT lower = rectIn(mainWindow.openPanels()[1]->window(), window);
+    EXPECT_EQ(upper.top, rectIn(mainWindow.menuPanel()->window(), window).bottom);
+    EXPECT_EQ(lower.top, upper.bottom);
+    EXPECT_EQ(rectIn(mainWindow.workArea()->window, window).left, std::max(upper.right, lower.right));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_GE(outer.bottom - outer.top, mainWindow.minimumSize()->outer.height) << "grown to show both";
 }
 
 TEST_F(MainWindowTest, TheFocusGoesToTheAuxiliaryWindowWhileItExists) {
