@@ -9,7 +9,6 @@
 #include "app/panels/row_plan.h"
 #include "ui/button_win32.h"
 #include "ui/metrics.h"
-#include "ui/shape.h"
 
 namespace kalko {
 
@@ -17,21 +16,6 @@ static_assert(keyFlag::Repeating == ButtonRepeats);
 static_assert(keyFlag::InvertedText == ButtonInvertedText);
 
 namespace {
-
-const Shape::Glyph* glyphOf(KeyGlyph glyph) {
-    switch (glyph) {
-    case KeyGlyph::LeftArrow: return &Shape::leftArrow;
-    case KeyGlyph::RightArrow: return &Shape::rightArrow;
-    case KeyGlyph::ClearSign: return &Shape::clearSign;
-    case KeyGlyph::UndoArrow: return &Shape::undoArrow;
-    case KeyGlyph::RedoArrow: return &Shape::redoArrow;
-    case KeyGlyph::EnterArrow: return &Shape::enterArrow;
-    case KeyGlyph::None: break;
-    }
-    return nullptr;
-}
-
-Colour colourOf(std::int32_t colour) { return colour == derivedTextColour ? noColour : static_cast<Colour>(colour); }
 
 std::unique_ptr<Panel> emptyPanel(const Category& category, HWND parent) {
     const std::string path = categoryPath(category);
@@ -43,9 +27,8 @@ std::unique_ptr<Panel> buildKeypad(const Category& category, const KeypadRows& r
     for (const std::vector<KeySpec>& keys : rows) {
         Panel* row = panel->add(std::make_unique<Panel>(0, nullptr, rowPanelFlags, panel->window()));
         for (const KeySpec& key : keys) {
-            row->add(std::make_unique<Button>(0, key.text.c_str(), key.flags, row->window(), Callback{},
-                                              glyphOf(key.glyph), static_cast<std::uint8_t>(key.widthUnits),
-                                              key.face, colourOf(key.textColour)));
+            row->add(std::make_unique<Button>(0, key.text.c_str(), key.flags, row->window(), Callback{}, key.glyph,
+                                              static_cast<std::uint8_t>(key.widthUnits), key.face, key.textColour));
         }
     }
     panel->naturalSize();

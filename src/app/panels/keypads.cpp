@@ -9,43 +9,42 @@ namespace kalko {
 
 namespace {
 
-constexpr std::uint32_t digitFace = 0xFF7F00;
-constexpr std::uint32_t operatorFace = 0x007F00;
-constexpr std::uint32_t editFace = 0x00007F;
-constexpr std::uint32_t baseFace = 0x007F7F;
-constexpr std::int32_t blackText = 0x000000;
+constexpr Colour digitFace = 0xFF7F00;
+constexpr Colour operatorFace = 0x007F00;
+constexpr Colour editFace = 0x00007F;
+constexpr Colour baseFace = 0x007F7F;
+constexpr Colour derived = noColour;
 
 // A key with a text of its own rather than one made from a character.
 struct NamedKey {
     const char* text;
     std::uint32_t flags;
     int widthUnits;
-    std::uint32_t face;
-    std::int32_t textColour;
-    KeyGlyph glyph;
+    Colour face;
+    Colour textColour;
+    const Shape::Glyph* glyph;
 };
 
-using enum KeyGlyph;
 using keyFlag::Repeating;
 using keyFlag::InvertedText;
 
-constexpr NamedKey enterKey     = {": Enter (evaluate)", 0, 0, editFace, derivedTextColour, EnterArrow};
-constexpr NamedKey erasePrevious = {": Erase previous character", Repeating, 0, editFace, derivedTextColour, LeftArrow};
-constexpr NamedKey eraseNext    = {": Erase next character", Repeating, 0, editFace, derivedTextColour, RightArrow};
-constexpr NamedKey clearAll     = {": Clear the work area", 0, 0, editFace, derivedTextColour, ClearSign};
-constexpr NamedKey undoLast     = {": Undo last edit", InvertedText, 0, editFace, derivedTextColour, UndoArrow};
-constexpr NamedKey redoLast     = {": Redo last undone", InvertedText, 0, editFace, derivedTextColour, RedoArrow};
+constexpr NamedKey enterKey     = {": Enter (evaluate)", 0, 0, editFace, derived, &Shape::enterArrow};
+constexpr NamedKey erasePrevious = {": Erase previous character", Repeating, 0, editFace, derived, &Shape::leftArrow};
+constexpr NamedKey eraseNext    = {": Erase next character", Repeating, 0, editFace, derived, &Shape::rightArrow};
+constexpr NamedKey clearAll     = {": Clear the work area", 0, 0, editFace, derived, &Shape::clearSign};
+constexpr NamedKey undoLast     = {": Undo last edit", InvertedText, 0, editFace, derived, &Shape::undoArrow};
+constexpr NamedKey redoLast     = {": Redo last undone", InvertedText, 0, editFace, derived, &Shape::redoArrow};
 
-constexpr NamedKey prefix2   = {"2': Base 2 prefix", 0, 1, baseFace, blackText, KeyGlyph::None};
-constexpr NamedKey prefix8   = {"8': Base 8 prefix", 0, 1, baseFace, blackText, KeyGlyph::None};
-constexpr NamedKey prefix16  = {"16': Base 16 prefix", 0, 1, baseFace, blackText, KeyGlyph::None};
-constexpr NamedKey baseMark  = {"': Numeric base mark", 0, 1, baseFace, blackText, KeyGlyph::None};
-constexpr NamedKey output2   = {"'2: Output in base 2", 0, 1, baseFace, derivedTextColour, KeyGlyph::None};
-constexpr NamedKey output8   = {"'8: Output in base 8", 0, 1, baseFace, derivedTextColour, KeyGlyph::None};
-constexpr NamedKey output16  = {"'16: Output in base 16", 0, 1, baseFace, derivedTextColour, KeyGlyph::None};
-constexpr NamedKey output10  = {"10: Reset output to default base 10", 0, 1, baseFace, derivedTextColour, KeyGlyph::None};
-constexpr NamedKey octalPrefix8 = {"8': Base 8 prefix", 0, 0, baseFace, blackText, KeyGlyph::None};
-constexpr NamedKey octalOutput8 = {"'8: Output in base 8", 0, 0, baseFace, derivedTextColour, KeyGlyph::None};
+constexpr NamedKey prefix2   = {"2': Base 2 prefix", 0, 1, baseFace, black, nullptr};
+constexpr NamedKey prefix8   = {"8': Base 8 prefix", 0, 1, baseFace, black, nullptr};
+constexpr NamedKey prefix16  = {"16': Base 16 prefix", 0, 1, baseFace, black, nullptr};
+constexpr NamedKey baseMark  = {"': Numeric base mark", 0, 1, baseFace, black, nullptr};
+constexpr NamedKey output2   = {"'2: Output in base 2", 0, 1, baseFace, derived, nullptr};
+constexpr NamedKey output8   = {"'8: Output in base 8", 0, 1, baseFace, derived, nullptr};
+constexpr NamedKey output16  = {"'16: Output in base 16", 0, 1, baseFace, derived, nullptr};
+constexpr NamedKey output10  = {"10: Reset output to default base 10", 0, 1, baseFace, derived, nullptr};
+constexpr NamedKey octalPrefix8 = {"8': Base 8 prefix", 0, 0, baseFace, black, nullptr};
+constexpr NamedKey octalOutput8 = {"'8: Output in base 8", 0, 0, baseFace, derived, nullptr};
 
 // One row: named keys, then one key per character, then a closing key.
 struct Row {
@@ -143,13 +142,13 @@ KeySpec keyOf(const NamedKey& key) {
     return {key.text, key.flags, key.widthUnits, key.face, key.textColour, key.glyph};
 }
 
-KeySpec operatorKey(std::string text) { return {std::move(text), 0, 0, operatorFace, derivedTextColour, KeyGlyph::None}; }
+KeySpec operatorKey(std::string text) { return {std::move(text), 0, 0, operatorFace, derived, nullptr}; }
 
 }  // namespace
 
 std::optional<KeySpec> characterKey(char c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
-        return KeySpec{std::string(1, c), Repeating, 0, digitFace, derivedTextColour, KeyGlyph::None};
+        return KeySpec{std::string(1, c), Repeating, 0, digitFace, derived, nullptr};
     if (c == 'c') return operatorKey("->: Unit conversion operator");
     if (c == '.') return operatorKey(markText(DecimalMark) + ": Decimal mark");
     if (c == ',') return operatorKey(markText(GroupMark) + ": Group mark");

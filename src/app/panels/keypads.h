@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "catalogue/category.h"
+#include "ui/colours.h"
+#include "ui/shape.h"
 
 namespace kalko {
-
-// The glyph a key shows instead of a caption.
-enum class KeyGlyph { None, LeftArrow, RightArrow, ClearSign, UndoArrow, RedoArrow, EnterArrow };
 
 // Button flags that keys use.
 namespace keyFlag {
@@ -20,15 +19,13 @@ constexpr std::uint32_t Repeating = 0x10000;     // acts on press and again whil
 constexpr std::uint32_t InvertedText = 0x20000;  // text in the inverse of the face colour
 }  // namespace keyFlag
 
-constexpr std::int32_t derivedTextColour = -1;
-
 struct KeySpec {
     std::string text;  // caption, then ": " and the tooltip
     std::uint32_t flags = 0;
     int widthUnits = 0;
-    std::uint32_t face = 0;                        // COLORREF, 0x00BBGGRR
-    std::int32_t textColour = derivedTextColour;   // COLORREF, or derived from the face
-    KeyGlyph glyph = KeyGlyph::None;
+    Colour face = noColour;
+    Colour textColour = noColour;            // noColour: derived from the face
+    const Shape::Glyph* glyph = nullptr;     // shown instead of the caption; static
 
     bool operator==(const KeySpec&) const = default;
 };

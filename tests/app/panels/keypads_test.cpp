@@ -59,11 +59,11 @@ TEST(Keypads, OnlyTheSevenKeypadsHaveKeys) {
 }
 
 TEST(Keypads, KeyKinds) {
-    const KeySpec digit = {"7", keyFlag::Repeating, 0, 0xFF7F00, derivedTextColour, KeyGlyph::None};
-    const KeySpec letter = {"Z", keyFlag::Repeating, 0, 0xFF7F00, derivedTextColour, KeyGlyph::None};
-    const KeySpec power = {"**: Alternate power operator", 0, 0, 0x007F00, derivedTextColour, KeyGlyph::None};
-    const KeySpec convert = {"->: Unit conversion operator", 0, 0, 0x007F00, derivedTextColour, KeyGlyph::None};
-    const KeySpec space = {" : Space", 0, 0, 0x007F00, derivedTextColour, KeyGlyph::None};
+    const KeySpec digit = {"7", keyFlag::Repeating, 0, 0xFF7F00, noColour, nullptr};
+    const KeySpec letter = {"Z", keyFlag::Repeating, 0, 0xFF7F00, noColour, nullptr};
+    const KeySpec power = {"**: Alternate power operator", 0, 0, 0x007F00, noColour, nullptr};
+    const KeySpec convert = {"->: Unit conversion operator", 0, 0, 0x007F00, noColour, nullptr};
+    const KeySpec space = {" : Space", 0, 0, 0x007F00, noColour, nullptr};
     EXPECT_EQ(characterKey('7'), digit);
     EXPECT_EQ(characterKey('Z'), letter);
     EXPECT_EQ(characterKey('p'), power);
@@ -76,28 +76,28 @@ TEST(Keypads, KeyKinds) {
 
 TEST(Keypads, NamedKeys) {
     const auto basic = keypadRows(&categories::keypadsBasic);
-    const KeySpec enter = {": Enter (evaluate)", 0, 0, 0x00007F, derivedTextColour, KeyGlyph::EnterArrow};
+    const KeySpec enter = {": Enter (evaluate)", 0, 0, 0x00007F, noColour, &Shape::enterArrow};
     EXPECT_EQ(basic->at(3).back(), enter);
 
     const auto editing = keypadRows(&categories::keypadsEditing);
     const std::vector<KeySpec> editingKeys = {
-        {": Erase previous character", keyFlag::Repeating, 0, 0x00007F, derivedTextColour, KeyGlyph::LeftArrow},
-        {": Erase next character", keyFlag::Repeating, 0, 0x00007F, derivedTextColour, KeyGlyph::RightArrow},
-        {": Clear the work area", 0, 0, 0x00007F, derivedTextColour, KeyGlyph::ClearSign},
-        {": Undo last edit", keyFlag::InvertedText, 0, 0x00007F, derivedTextColour, KeyGlyph::UndoArrow},
-        {": Redo last undone", keyFlag::InvertedText, 0, 0x00007F, derivedTextColour, KeyGlyph::RedoArrow},
+        {": Erase previous character", keyFlag::Repeating, 0, 0x00007F, noColour, &Shape::leftArrow},
+        {": Erase next character", keyFlag::Repeating, 0, 0x00007F, noColour, &Shape::rightArrow},
+        {": Clear the work area", 0, 0, 0x00007F, noColour, &Shape::clearSign},
+        {": Undo last edit", keyFlag::InvertedText, 0, 0x00007F, noColour, &Shape::undoArrow},
+        {": Redo last undone", keyFlag::InvertedText, 0, 0x00007F, noColour, &Shape::redoArrow},
         enter,
     };
     EXPECT_EQ(editing->at(0), editingKeys);
 
     const auto hexadecimal = keypadRows(&categories::keypadsHexadecimal);
-    EXPECT_EQ(hexadecimal->at(0)[0], (KeySpec{"16': Base 16 prefix", 0, 1, 0x007F7F, 0, KeyGlyph::None}));
+    EXPECT_EQ(hexadecimal->at(0)[0], (KeySpec{"16': Base 16 prefix", 0, 1, 0x007F7F, 0, nullptr}));
     EXPECT_EQ(hexadecimal->at(0)[1],
-              (KeySpec{"'16: Output in base 16", 0, 1, 0x007F7F, derivedTextColour, KeyGlyph::None}));
+              (KeySpec{"'16: Output in base 16", 0, 1, 0x007F7F, noColour, nullptr}));
 
     const auto octal = keypadRows(&categories::keypadsOctal);
-    EXPECT_EQ(octal->at(0)[0], (KeySpec{"8': Base 8 prefix", 0, 0, 0x007F7F, 0, KeyGlyph::None}));
-    EXPECT_EQ(octal->at(0)[1], (KeySpec{"'8: Output in base 8", 0, 0, 0x007F7F, derivedTextColour, KeyGlyph::None}));
+    EXPECT_EQ(octal->at(0)[0], (KeySpec{"8': Base 8 prefix", 0, 0, 0x007F7F, 0, nullptr}));
+    EXPECT_EQ(octal->at(0)[1], (KeySpec{"'8: Output in base 8", 0, 0, 0x007F7F, noColour, nullptr}));
 
     const auto bases = keypadRows(&categories::keypadsNumericBases);
     for (const auto& row : *bases) {
@@ -105,7 +105,7 @@ TEST(Keypads, NamedKeys) {
             SCOPED_TRACE(key.text);
             EXPECT_EQ(key.face, 0x007F7Fu);
             EXPECT_EQ(key.widthUnits, 1);
-            EXPECT_EQ(key.textColour, &row == &bases->front() ? 0 : derivedTextColour);
+            EXPECT_EQ(key.textColour, &row == &bases->front() ? black : noColour);
         }
     }
     EXPECT_EQ(bases->at(0)[3].text, "': Numeric base mark");
