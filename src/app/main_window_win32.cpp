@@ -86,6 +86,7 @@ HMENU MainWindow::helpMenu() const { return GetSubMenu(commandMenu_.get(), helpM
 void MainWindow::rebuildCommandMenu() {
     commandMenu_ = createMenu(kalko::commandMenu({.ntFamily = isNtFamily(), .quickLaunch = quickLaunchFolder().has_value()}));
     syncChecks(commandMenu_.get(), settings_);
+    checkOpenPanels(*this);
 }
 
 void MainWindow::popUpMenu(HMENU menu, POINT screen, UINT alignment) {

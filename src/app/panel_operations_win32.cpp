@@ -27,6 +27,12 @@ bool showsPanelThroughPopUp(const Category* category) {
            isWithin(category, &categories::units);
 }
 
+// The item that toggles the panel of a category: a keypad's own item, or the
+// first item of a catalogue category's pop-up.
+CommandId panelItem(HMENU buttons, const Category& category) {
+    return findByPath(buttons, categoryPath(category), showsPanelThroughPopUp(&category));
+}
+
 // A window taller than the desktop's work area is made as high as that and
 // moved fully inside it.
 void clampHeight(HWND window) {
@@ -76,7 +82,7 @@ void togglePanel(MainWindow& mainWindow, std::string_view name, CommandId menuId
     if (!category) return;
     const std::string path = categoryPath(*category);
     if (name.empty()) name = path;
-    if (menuId == 0) menuId = findByPath(buttons, path, showsPanelThroughPopUp(category));
+    if (menuId == 0) menuId = panelItem(buttons, *category);
     if (menuId == 0) return;
 
     const bool open = !isChecked(buttons, menuId);
@@ -115,6 +121,15 @@ std::string panelListText(const MainWindow& mainWindow) {
         list += panel->text();
     }
     return list;
+}
+
+void checkOpenPanels(MainWindow& mainWindow) {
+    HMENU buttons = mainWindow.buttonsMenu();
+    for (const auto& panel : mainWindow.openPanels()) {
+        const Category* category = findCategory(panel->text());
+        if (const CommandId item = panelItem(buttons, *category)) setChecked(buttons, item, true, false);
+    }
+    markParents(buttons, false);
 }
 
 void handlePanelButton(MainWindow& mainWindow, std::string_view panelText, Button& button) {

@@ -36,5 +36,8 @@ void handlePanelButton(MainWindow& mainWindow, std::string_view panelText, Butto
 // The stored list of panels (category paths joined by line feeds).
 void openPanelsFromList(MainWindow& mainWindow, std::string_view list);
 std::string panelListText(const MainWindow& mainWindow);
+// Checks the menu items of the open panels and the pop-ups above them, in a
+// command menu made anew.
+void checkOpenPanels(MainWindow& mainWindow);
 
 }  // namespace kalko

@@ -113,6 +113,18 @@ TEST_F(PanelToggle, TheStoredListOpensThePanelsInItsOrder) {
     EXPECT_EQ(settings.readString(setting::ButtonPanels), "Keypads.Basic\nKeypads.Editing");
 }
 
+TEST_F(PanelToggle, AMenuMadeAnewShowsTheOpenPanels) {
+    settings.writeString(setting::ButtonPanels, "Keypads.Octal\nUnits.V.Volume, US");
+    create();
+    mainWindow->rebuildCommandMenu();
+    EXPECT_TRUE(checked("Keypads.Octal"));
+    EXPECT_TRUE(checked("Units.V.Volume, US", true));
+    EXPECT_FALSE(checked("Units.V.Volume", true));
+    EXPECT_TRUE(popUpChecked(buttons(), "Units"));
+    EXPECT_TRUE(popUpChecked(popUp(buttons(), "Units"), "V"));
+    EXPECT_FALSE(popUpChecked(buttons(), "Functions"));
+}
+
 TEST_F(PanelToggle, NamesWithoutACategoryAreSkippedAndANameTwiceClosesAgain) {
     settings.writeString(setting::ButtonPanels, "Nowhere\n\nKeypads.Octal\nKeypads.Basic\nKeypads.Basic\nKeypads");
     create();
