@@ -50,13 +50,13 @@ bool helpViewerCanRender() {
     return true;
 }
 
-HelpSystem::HelpSystem(std::string programFolder, RenderCheck canRender)
-    : folder_(std::move(programFolder)), canRender_(canRender) {}
+HelpSystem::HelpSystem(std::string programFolder, RenderCheck canRender, const char* viewerLibrary)
+    : folder_(std::move(programFolder)), canRender_(canRender), viewerLibrary_(viewerLibrary) {}
 
 bool HelpSystem::viewerAvailable() {
     if (library_ == Library::Untried) {
         library_ = Library::Unavailable;
-        if (HMODULE library = loadSystemLibrary("hhctrl.ocx")) {
+        if (HMODULE library = loadSystemLibrary(viewerLibrary_)) {
             htmlHelp_ = reinterpret_cast<HtmlHelpFunction>(
                 reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA")));
             if (htmlHelp_ != nullptr) {

@@ -26,8 +26,10 @@ class HelpSystem {
 public:
     using RenderCheck = bool (*)();
 
-    // `programFolder` without a final backslash; empty finds nothing.
-    explicit HelpSystem(std::string programFolder, RenderCheck canRender = helpViewerCanRender);
+    // `programFolder` without a final backslash; empty finds nothing. The
+    // viewer's library is loaded from the system folder.
+    explicit HelpSystem(std::string programFolder, RenderCheck canRender = helpViewerCanRender,
+                        const char* viewerLibrary = "hhctrl.ocx");
 
     // Shows the topic ("Kalko2.chm" or "Kalko2.chm::/page.html>window"):
     // in the viewer when it is there and can render, else in the browser.
@@ -43,6 +45,7 @@ private:
 
     std::string folder_;
     RenderCheck canRender_;
+    const char* viewerLibrary_;  // static text
     Library library_ = Library::Untried;
     // The library stays loaded for the rest of the run once obtained.
     HtmlHelpFunction htmlHelp_ = nullptr;

@@ -60,6 +60,19 @@ TEST_F(HelpViewer, WithoutAnHtmlEngineThePageGoesToTheBrowser) {
         << "the browser was given \"" << page << "\"";
 }
 
+TEST_F(HelpViewer, WithoutTheViewerHelpIsMarkedOffAndThePageGoesToTheBrowser) {
+    StandInBrowser browser;
+    static int renderChecks = 0;
+    renderChecks = 0;
+    HelpSystem help(buildFolder(), [] { return ++renderChecks > 0; }, "no-such-viewer.ocx");
+    EXPECT_FALSE(help.viewerAvailable());
+    const HelpShown shown = help.show(owner_, helpFileTopic);
+    EXPECT_EQ(shown.route, HelpRoute::Browser);
+    EXPECT_EQ(shown.window, nullptr);
+    EXPECT_TRUE(browser.shown().ends_with("/guide/index.html")) << browser.shown();
+    EXPECT_EQ(renderChecks, 0) << "no viewer, nothing to ask";
+}
+
 TEST_F(HelpViewer, NoPagesBesideTheProgramShowNothing) {
     StandInBrowser browser;
     HelpSystem help(buildFolder() + "\\tests", [] { return false; });
