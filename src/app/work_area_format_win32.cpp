@@ -170,7 +170,12 @@ int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes
             return static_cast<int>(written.size());
         }
     }
-    SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
+    // Setting a selection costs the control a walk from the top of the text;
+    // an insertion point where the caret already stands needs none.
+    CHARRANGE current = {};
+    SendMessageA(workArea, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&current));
+    if (end != 0 || current.cpMin != start || current.cpMax != start)
+        SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
     setSelectionFormat(workArea, attributes);
     SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
     SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));

@@ -74,14 +74,6 @@ void select(HWND window, LONG from, LONG to) {
     SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
 }
 
-int lineIndex(HWND window, int line) {
-    return static_cast<int>(SendMessageA(window, EM_LINEINDEX, line, 0));
-}
-
-int lineLength(HWND window, int firstChar) {
-    return static_cast<int>(SendMessageA(window, EM_LINELENGTH, firstChar, 0));
-}
-
 std::string textRange(HWND window, int from, int to) {
     if (to <= from) return "";
     std::vector<char> buffer(static_cast<std::size_t>(to - from) + 1);
@@ -198,29 +190,84 @@ std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const 
     return workArea;
 }
 
+namespace {
+
+// The characters from start to end as the control holds them; from the
+// single-byte text where the control cannot give them so.
+std::wstring charactersOf(HWND window, int from, int to) {
+    std::wstring characters = wideTextRange(window, from, to);
+    if (!characters.empty() || to <= from) return characters;
+    const std::string text = textRange(window, from, to);
+    characters.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) characters[i] = static_cast<unsigned char>(text[i]);
+    return characters;
+}
+
+bool isParagraphBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
+
+// The single-byte text of characters the work area holds; each one the code
+// page cannot hold becomes one "?", so that offsets stay as they are.
+std::string singleByteText(std::wstring_view characters, int firstForeign) {
+    std::string text(characters.size(), '?');
+    if (firstForeign < 0) {
+        WideCharToMultiByte(CP_ACP, 0, characters.data(), static_cast<int>(characters.size()), text.data(),
+                            static_cast<int>(text.size()), nullptr, nullptr);
+        return text;
+    }
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        char converted[8];
+        BOOL lost = FALSE;
+        if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &characters[i], 1, converted, sizeof converted,
+                                nullptr, &lost) == 1 && !lost) {
+            text[i] = converted[0];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+// The paragraph is found in the text around the caret, read in windows that
+// grow until a paragraph break or an end of the text turns up. The control's
+// line messages count display lines from the top of the sheet, a walk over
+// all of it for every call, and over every wrapped line of a long paragraph.
 Line currentLine(const WorkArea& workArea) {
     HWND window = workArea.window;
+    const int length = textLength(window);
     // A selection of everything ends one past the text, where no line is.
-    const int caret = std::min(static_cast<int>(selection(window).cpMax), textLength(window));
-    int line = static_cast<int>(SendMessageA(window, EM_EXLINEFROMCHAR, 0, caret));
-    const int first = lineIndex(window, line);
+    const int caret = std::min(static_cast<int>(selection(window).cpMax), length);
 
-    // A paragraph wrapped over several display lines has no break between them.
-    int start = first;
-    for (int previous = line - 1; previous >= 0; --previous) {
-        const int previousStart = lineIndex(window, previous);
-        if (previousStart + lineLength(window, previousStart) != start) break;
-        start = previousStart;
+    // One read around the caret finds a whole ordinary line; only a long
+    // one needs more, in windows that double.
+    Line found;
+    std::wstring before, after;
+    bool startFound = false, endFound = false;
+    for (int size = 256; !startFound || !endFound; size *= 2) {
+        const int from = startFound ? caret : std::max(0, caret - size);
+        const int to = endFound ? caret : std::min(length, caret + size);
+        const std::wstring piece = charactersOf(window, from, to);
+        const std::wstring_view head = std::wstring_view(piece).substr(0, static_cast<std::size_t>(caret - from));
+        const std::wstring_view tail = std::wstring_view(piece).substr(head.size());
+        if (!startFound) {
+            const auto brk = std::find_if(head.rbegin(), head.rend(), isParagraphBreak);
+            if (brk != head.rend() || from == 0) {
+                before = head.substr(head.size() - static_cast<std::size_t>(brk - head.rbegin()));
+                found.start = caret - static_cast<int>(before.size());
+                startFound = true;
+            }
+        }
+        if (!endFound) {
+            const auto brk = std::find_if(tail.begin(), tail.end(), isParagraphBreak);
+            if (brk != tail.end() || to == length) {
+                after = tail.substr(0, static_cast<std::size_t>(brk - tail.begin()));
+                endFound = true;
+            }
+        }
     }
-    int end = first + lineLength(window, first);
-    const int lines = static_cast<int>(SendMessageA(window, EM_GETLINECOUNT, 0, 0));
-    for (int next = line + 1; next < lines; ++next) {
-        const int nextStart = lineIndex(window, next);
-        if (nextStart != end) break;
-        end += lineLength(window, nextStart);
-    }
-    Line found{textRange(window, start, end), start, end};
-    found.firstForeign = firstForeignCharacter(wideTextRange(window, start, end));
+    const std::wstring characters = before + after;
+    found.end = found.start + static_cast<int>(characters.size());
+    found.firstForeign = firstForeignCharacter(characters);
+    found.text = singleByteText(characters, found.firstForeign);
     return found;
 }
 
