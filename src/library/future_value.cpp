@@ -17,7 +17,14 @@ Extended simulate(const Account& a, Extended compounding, Extended nC, Extended 
     if (nC + nQ > futureValueEventLimit) raiseError(LimitExceeded);
     EventStepper events(a.presentValue, compounding, r, a.payment, a.paymentPeriod,
                         EventBudget(futureValueEventLimit, LimitExceeded));
-    while (events.time() < a.duration) events.step();
+    while (events.time() < a.duration) {
+        events.step();
+        // An undefined balance stays so, and so does an infinite one that
+        // keeps growing: the remaining events cannot change the result, and
+        // the processor is slow with such numbers.
+        const Extended balance = events.balance();
+        if (std::isnan(balance) || (std::isinf(balance) && r > 0)) break;
+    }
     const Extended A = a.payment;
     Extended P = events.balance();
     const Extended f = extFrac(nC);
