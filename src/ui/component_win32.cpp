@@ -154,6 +154,12 @@ LRESULT Component::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (handleCommonKey(wParam)) return 0;
         return callBase(message, wParam, lParam);
+    case WM_NCHITTEST: {
+        // A static window lets the mouse through to its parent; one with a
+        // tooltip must see the mouse to show it.
+        const LRESULT hit = callBase(message, wParam, lParam);
+        return hit == HTTRANSPARENT && tooltip_ ? HTCLIENT : hit;
+    }
     case WM_CHAR:
         // The characters of the keys handled on their way down.
         if (wParam == '\t' || wParam == '\r' || wParam == 0x1B) return 0;

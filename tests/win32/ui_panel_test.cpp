@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ui/toolkit_win32.h"
@@ -122,6 +124,11 @@ TEST_F(ToolkitPanel, TooltipsExactlyWhereTheTextHasColonBlank) {
     GetWindowTextA(tipped->window(), shown, sizeof shown);
     EXPECT_STREQ(shown, "Sum");
 
+    // A label lets the mouse through unless it has a tooltip to show.
+    auto* tippedLabel = panel->add(std::make_unique<Label>(0, "Sum: add all values", 0, inside));
+    EXPECT_EQ(SendMessageA(colon->window(), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageA(tippedLabel->window(), WM_NCHITTEST, 0, 0), HTCLIENT);
+
     // A new text without a tooltip takes the tooltip away; one with a tooltip brings one.
     tipped->setText("Sum");
     EXPECT_EQ(tipped->tooltip(), nullptr);
@@ -236,6 +243,49 @@ TEST_F(ToolkitPanel, ButtonWithoutCallbackTellsItsParentThroughThePanel) {
     // Escape goes to the parent as a key.
     SendMessageA(button->window(), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(testWindowLog.lastKey, static_cast<WPARAM>(VK_ESCAPE));
+}
+
+// Closes every message box as it comes up and keeps its title and text.
+struct MessageBoxWatch {
+    static inline std::string title, text;
+    static inline int seen = 0;
+    HHOOK hook;
+    MessageBoxWatch() : hook(SetWindowsHookExA(WH_CBT, watch, nullptr, GetCurrentThreadId())) {}
+    ~MessageBoxWatch() { UnhookWindowsHookEx(hook); }
+    static LRESULT CALLBACK watch(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE) {
+            const auto box = reinterpret_cast<HWND>(wParam);
+            char className[32] = {}, caption[64] = {}, message[128] = {};
+            GetClassNameA(box, className, sizeof className);
+            if (std::string(className) == "#32770") {
+                GetWindowTextA(box, caption, sizeof caption);
+                GetDlgItemTextA(box, 0xFFFF, message, sizeof message);
+                title = caption;
+                text = message;
+                ++seen;
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+TEST_F(ToolkitPanel, AnExceptionStopsAtTheWindowProcedureAndIsReported) {
+    makePanel(0);
+    int calls = 0;
+    auto* button = panel->add(std::make_unique<Button>(0, "Boom", 0, panel->window(), [&](Component&, int) {
+        ++calls;
+        throw std::runtime_error("a special case");
+    }));
+    MessageBoxWatch watch;
+    MessageBoxWatch::seen = 0;
+    SendMessageA(button->window(), WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageA(button->window(), WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(MessageBoxWatch::seen, 1);
+    EXPECT_EQ(MessageBoxWatch::title, "Special case");
+    EXPECT_EQ(MessageBoxWatch::text, "A special case could not be handled.");
+    EXPECT_FALSE(button->pressed());
 }
 
 TEST_F(ToolkitPanel, ParentFindsTheComponentOfAToolkitWindowOnly) {
