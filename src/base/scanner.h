@@ -56,11 +56,11 @@ int matchTokenAt(MarkKind kind, std::string_view text, int p, bool skipBlanks);
 // skipBlanks is set), or 0 when the token is not there. The grammar asks for
 // a dozen kinds at each position it reaches and most answers are "no": the
 // first character alone tells, without a call. (A negative p reads the
-// character 0, which starts no token.)
+// character 0, which is no blank and starts no token.)
 inline int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
     const char c = charAt(text, static_cast<std::size_t>(p));
-    if (!isBlank(c) && kind != Blanks &&
-        (tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) {
+    if (!isBlank(c) &&
+        (kind == Blanks || (tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0)) {
         return 0;
     }
     return matchTokenAt(kind, text, p, skipBlanks);
