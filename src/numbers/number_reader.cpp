@@ -32,16 +32,6 @@ bool followsDivision(std::string_view text, int pos) {
 
 }  // namespace
 
-// <sign> = ["-" | "+"], blanks around it when skipBlanks
-int readSign(std::string_view text, int pos, bool skipBlanks, int& sign) {
-    sign = 1;
-    if (const int n = matchToken(Minus, text, pos, skipBlanks)) {
-        sign = -1;
-        return n;
-    }
-    return matchToken(Plus, text, pos, skipBlanks);
-}
-
 // <base-prefix> = digit [digit] base-mark
 int readBasePrefix(std::string_view text, int pos, int& base) {
     int n = 0;

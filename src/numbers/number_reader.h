@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "base/scanner.h"
 #include "base/value.h"
 
 namespace kalko {
@@ -18,9 +19,17 @@ namespace kalko {
 // `base` unless a prefix says otherwise.
 int readNumber(std::string_view text, int pos, int base, Extended& value);
 
-// "-" or "+"; with skipBlanks the blanks around the sign belong to it.
-// `sign` is -1 or +1 (+1 without a sign).
-int readSign(std::string_view text, int pos, bool skipBlanks, int& sign);
+// <sign> = ["-" | "+"]; with skipBlanks the blanks around the sign belong
+// to it. `sign` is -1 or +1 (+1 without a sign). Asked at nearly every
+// position the parser reaches, so it is inline.
+inline int readSign(std::string_view text, int pos, bool skipBlanks, int& sign) {
+    sign = 1;
+    if (const int n = matchToken(Minus, text, pos, skipBlanks)) {
+        sign = -1;
+        return n;
+    }
+    return matchToken(Plus, text, pos, skipBlanks);
+}
 
 // One or two decimal digits and the base mark; sets `base`.
 int readBasePrefix(std::string_view text, int pos, int& base);
