@@ -3,6 +3,7 @@
 // mask's lowest bit; writing a value that does not fit raises "internal fault".
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace kalko {
@@ -71,11 +72,7 @@ struct NumberFormat {
     friend constexpr bool operator==(NumberFormat, NumberFormat) = default;
 
 private:
-    static constexpr int lowestBit(std::uint32_t mask) {
-        int shift = 0;
-        while (((mask >> shift) & 1u) == 0) ++shift;
-        return shift;
-    }
+    static constexpr int lowestBit(std::uint32_t mask) { return std::countr_zero(mask); }
 };
 
 }  // namespace kalko
