@@ -213,6 +213,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SETFOCUS:
+        // An auxiliary window that closed itself is forgotten here.
+        if (auxWindow_ && !IsWindow(auxWindow_)) auxWindow_ = nullptr;
         if (auxWindow_) {
             SetFocus(auxWindow_);
         } else if (workArea_) {
