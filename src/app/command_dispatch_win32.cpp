@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/access_operations_win32.h"
 #include "app/command_effects.h"
 #include "app/format_dialog_operations_win32.h"
 #include "app/help_operations_win32.h"
+#include "app/hot_key_dialog_win32.h"
 #include "app/main_window_win32.h"
 #include "app/panel_operations_win32.h"
 #include "app/settings_store.h"
@@ -116,7 +116,9 @@ void dispatchCommand(MainWindow& mainWindow, CommandId id) {
     case cmd::QuickLaunchIcon: makeShortcut(mainWindow.shortcutContext(), id, ShortcutMode::Menu); break;
     case cmd::TrayIcon: toggleTrayIcon(window, menu, settings); break;
     case cmd::RemoveTrayIcon: removeTrayIcon(window, menu, settings); break;
-    case cmd::HotKeySelection: keepAsAuxWindow(mainWindow, openHotKeyDialog(mainWindow)); break;
+    case cmd::HotKeySelection:
+        if (mainWindow.workArea()) keepAsAuxWindow(mainWindow, openHotKeyDialog(mainWindow.workArea()->window, settings));
+        break;
     case cmd::CommaDecimalMark:
         swapDecimalMarks(toggleFlagItem(mainWindow, id), false);
         mainWindow.rebuildPanels();
