@@ -1,4 +1,4 @@
-// The Help commands of the main window.
+// The Help commands of the main window; About is about_box_win32's.
 #include "app/help_operations_win32.h"
 
 #include "app/help_topic.h"
@@ -11,6 +11,5 @@ void showHelp(MainWindow& mainWindow) { showHelp(mainWindow.window(), helpFileTo
 
 void showOnlineHelp(MainWindow& mainWindow) { showHelp(mainWindow.window(), onlineHelpTopic); }
 
-HWND openAboutBox(MainWindow&) { return nullptr; }
 
 }  // namespace kalko

@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
+#include "app/about_box_win32.h"
+
 namespace kalko {
 
 class MainWindow;
 
 void showHelp(MainWindow& mainWindow);
 void showOnlineHelp(MainWindow& mainWindow);
-// The About box's window; the main window keeps it as its auxiliary window.
-HWND openAboutBox(MainWindow& mainWindow);
 
 }  // namespace kalko
