@@ -1,11 +1,13 @@
 // Enter on the last line of a long work area against Enter in a short one,
 // in the real control (run under Wine: build-win/bench/work_area_enter_bench.exe).
-// Prints the median time of one Enter for each size and their ratio.
+// Prints the median time of one Enter for each size and their ratio; with
+// arguments, also the time of Enter on one paragraph of that many characters.
 #include <windows.h>
 #include <richedit.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,24 @@ double medianEnter(HWND parent, const SettingsStore& settings, int lines) {
     return times[presses / 2];
 }
 
+// Seconds of one Enter on a single paragraph «1+1+...+1» of `characters`.
+double longLineEnter(HWND parent, const SettingsStore& settings, int characters) {
+    auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+    HWND edit = workArea->window;
+    MoveWindow(edit, 0, 0, 600, 400, FALSE);
+    std::string sum = "1";
+    while (static_cast<int>(sum.size()) < characters) sum += "+1";
+    replaceRange(edit, sum, 0x60000, 0, 0);
+    LARGE_INTEGER from, to;
+    QueryPerformanceCounter(&from);
+    SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+    QueryPerformanceCounter(&to);
+    return seconds(from, to);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     initEngine();
     SettingsStore settings;
     HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
@@ -66,6 +83,13 @@ int main() {
     std::printf("Enter, 10 lines:     %9.3f ms\n", small * 1e3);
     std::printf("Enter, 10000 lines:  %9.3f ms\n", large * 1e3);
     std::printf("ratio:               %9.1f\n", large / small);
+    // A long paragraph costs the control itself (its wrapping) time that grows
+    // with the square of its length: given sizes only, on request.
+    for (int i = 1; i < argc; ++i) {
+        const int characters = std::atoi(argv[i]);
+        std::printf("Enter on one line of %5d characters: %8.3f s\n", characters,
+                    longLineEnter(parent, settings, characters));
+    }
     DestroyWindow(parent);
     return 0;
 }
