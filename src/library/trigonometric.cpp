@@ -137,14 +137,13 @@ Value asin(const Value& z) {
     const Value sum = add(iz, radical);
     const Value logarithm = ln(sum);
     Value r = mul(minusI, logarithm);
-    // From -1 to 1 the value is real; the formula leaves there the logarithm
-    // of a magnitude of 1, a residue.
-    const bool onSegment = z.isReal() && std::fabs(z.re) <= 1;
-    if (onSegment) r.im = 0;
-    // Near 0 the sum is near 1; near 1 and -1 the radicand is small.
+    // Near 0 the sum is near 1; near 1 and -1 the radicand is small. From -1
+    // to 1 the value is real, where the formula leaves the logarithm of a
+    // magnitude of 1, a residue that a small value cannot hide.
     if (within(z, {0, 0}, mendRadius) || within(z, one, mendRadius) || within(z, -one, mendRadius)) {
-        if (onSegment) {
+        if (z.isReal() && std::fabs(z.re) <= 1) {
             r.re = principalAngle(std::sqrt(oneMinusSquare(z.re)), z.re);
+            r.im = 0;
         } else {
             setParts(r, arcsineByLogOnePlus(partsOf(z), oneMinusSquareOf(partsOf(z))));
         }
@@ -183,10 +182,11 @@ Value atan(const Value& z) {
     if (within(z, {0, 0}, mendRadius)) {
         const Complex iz = timesI(partsOf(z));
         setParts(r, Complex{0, 0.5L} * (logOnePlus(-iz) - logOnePlus(iz)));
-    } else if (!within(z, {0, 0}, 1 / mendRadius) && !z.isReal()) {
+    } else if (!within(z, {0, 0}, 1 / mendRadius) && r.im != 0) {
         // Far out the two magnitudes' logarithms are nearly equal; their
         // difference is ln(1 + 4 im / |1 + iz|^2), scaled so that no
-        // square leaves the range.
+        // square leaves the range. Where they came out equal, the difference
+        // lies below the last digit of the real part, and stays 0.
         const Extended a = std::fabs(1 - z.im), b = std::fabs(z.re);
         const Extended m = a > b ? a : b;
         const Extended p = (1 - z.im) / m, q = z.re / m;
