@@ -165,7 +165,9 @@ int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes
             document.suspendUndo();
             setSelectionFormat(workArea, attributes);
             document.resumeUndo();
-            SendMessageA(workArea, EM_SETSEL, after, after);
+            // Collapses the selection onto its end, the caret's place, without
+            // the walk from the top that an offset costs the control.
+            SendMessageA(workArea, EM_SETSEL, static_cast<WPARAM>(-1), 0);
             SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
             return static_cast<int>(written.size());
         }
