@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -312,6 +313,142 @@ TEST_F(FormatDialogTest, TheCommandAgainRaisesTheOpenDialog) {
     pump();
     EXPECT_EQ(openFormatDialogWindow(), nullptr);
     EXPECT_NE(open(5), nullptr);
+}
+
+
+// The program itself, started beside the tests as a user would start it.
+class Program {
+public:
+    Program() {
+        char path[MAX_PATH];
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string program(path);
+        program.erase(program.find_last_of('\\'));
+        program.erase(program.find_last_of('\\') + 1);
+        program += "Kalko2.exe";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        std::string command = "\"" + program + "\"";
+        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                  &startup, &process_) != 0;
+        if (started_) CloseHandle(process_.hThread);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() {
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
+        CloseHandle(process_.hProcess);
+    }
+    bool started() const { return started_; }
+    // The exit code, or -1 when the program does not end in time.
+    int exitCode() {
+        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return static_cast<int>(code);
+    }
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION process_ = {};
+};
+
+// A top-level window of the class, waited for.
+HWND waitForWindow(const char* windowClass) {
+    for (int i = 0; i < 200; ++i) {
+        HWND window = FindWindowA(windowClass, nullptr);
+        if (window && IsWindowVisible(window)) return window;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+struct ChildSearch {
+    const char* className;
+    const char* text;  // or null for any
+    HWND found;
+};
+
+BOOL CALLBACK matchChild(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<ChildSearch*>(search);
+    char name[64] = {}, text[128] = {};
+    GetClassNameA(window, name, sizeof name);
+    GetWindowTextA(window, text, sizeof text);
+    if (std::string(name) != wanted.className || (wanted.text && std::string(text) != wanted.text)) return TRUE;
+    wanted.found = window;
+    return FALSE;
+}
+
+// A window below `parent`, at any depth, of another process's too.
+HWND findChild(HWND parent, const char* className, const char* text = nullptr) {
+    ChildSearch search = {className, text, nullptr};
+    EnumChildWindows(parent, matchChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::uint32_t storedFormatWord(int index) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Tivra\\Kalko\\2.0", 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+    std::uint32_t words[7] = {};
+    DWORD size = sizeof words;
+    const LONG read = RegQueryValueExA(key, "Numeric formats", nullptr, nullptr, reinterpret_cast<BYTE*>(words), &size);
+    RegCloseKey(key);
+    return read == ERROR_SUCCESS && size == sizeof words ? words[index] : 0;
+}
+
+TEST(FormatDialogProgram, TheChangedWordIsSavedAtExitAndReadAtTheNextStart) {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Tivra");
+    ASSERT_EQ(FindWindowA(mainWindowClass, nullptr), nullptr) << "an instance is running already";
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tivra\\Kalko\\2.0", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD noFiles = 0, scientific = 1;  // no default work area file read or saved
+    RegSetValueExA(key, "Flags", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&noFiles), 4);
+    RegSetValueExA(key, "Selected format", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&scientific), 4);
+    RegCloseKey(key);
+
+    {
+        Program program;
+        ASSERT_TRUE(program.started());
+        HWND window = waitForWindow(mainWindowClass);
+        ASSERT_NE(window, nullptr);
+        PostMessageA(window, WM_COMMAND, cmd::ModifyFormatFirst + 1, 0);
+        HWND dialog = waitForWindow(formatDialogClass);
+        ASSERT_NE(dialog, nullptr);
+        HWND box = findChild(dialog, "Kalko2.CheckBox", "Always show 'e'");
+        ASSERT_NE(box, nullptr);
+        SendMessageA(box, BM_CLICK, 0, 0);
+        PostMessageA(dialog, WM_KEYDOWN, VK_RETURN, 0);
+        for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(storedFormatWord(1), 0u) << "nothing is written while the program runs";
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    EXPECT_EQ(storedFormatWord(1), 0x13020044u);
+    EXPECT_EQ(storedFormatWord(0), 0x03421044u) << "the other words as they were";
+
+    {
+        Program program;
+        ASSERT_TRUE(program.started());
+        HWND window = waitForWindow(mainWindowClass);
+        ASSERT_NE(window, nullptr);
+        HWND edit = findChild(window, "Kalko 2 Work Area");
+        ASSERT_NE(edit, nullptr);
+        SendMessageA(edit, WM_CHAR, '1', 1);
+        SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+        SendMessageA(edit, WM_CHAR, '\r', 1);
+        SendMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
+        char text[64] = {};
+        // GetWindowText answers a control of another process from its title, not its text.
+        SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::string(text).substr(0, 8), "1 = 1e+0");
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Tivra");
 }
 
 }  // namespace
