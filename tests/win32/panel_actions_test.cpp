@@ -13,6 +13,7 @@
 #include "app/work_area_win32.h"
 #include "expr/category_lookup.h"
 #include "ui/metrics.h"
+#include "test_parent_window.h"
 
 namespace kalko {
 namespace {
@@ -40,19 +41,7 @@ LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HWND makeParent() {
-    static const bool registered = [] {
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = parentProcedure;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Panel actions test parent";
-        return RegisterClassExA(&windowClass) != 0;
-    }();
-    if (!registered) return nullptr;
-    return CreateWindowExA(0, "Panel actions test parent", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr,
-                           nullptr, GetModuleHandleA(nullptr), nullptr);
-}
+HWND makeParent() { return makeTestParent("Panel actions test parent", parentProcedure, WS_VISIBLE, 640, 480); }
 
 // Control held down as the asynchronous key state reports it. The first
 // synthetic key after a window appears may be undone when the display's own

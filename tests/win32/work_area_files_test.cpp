@@ -17,23 +17,12 @@
 #include "app/work_area_files_win32.h"
 #include "app/work_area_format_win32.h"
 #include "app/work_area_win32.h"
+#include "test_parent_window.h"
 
 namespace kalko {
 namespace {
 
-HWND makeParent() {
-    static const bool registered = [] {
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Work area files test parent";
-        return RegisterClassExA(&windowClass) != 0;
-    }();
-    if (!registered) return nullptr;
-    return CreateWindowExA(0, "Work area files test parent", "", WS_POPUP, 0, 0, 320, 240, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-}
+HWND makeParent() { return makeTestParent("Work area files test parent", DefWindowProcA, 0, 320, 240); }
 
 std::string contentOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

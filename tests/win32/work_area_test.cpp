@@ -12,6 +12,7 @@
 #include "app/system_library_win32.h"
 #include "app/work_area_format_win32.h"
 #include "app/work_area_win32.h"
+#include "test_parent_window.h"
 
 namespace kalko {
 namespace {
@@ -33,19 +34,7 @@ LRESULT CALLBACK parentProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HWND makeParent() {
-    static const bool registered = [] {
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = parentProcedure;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "Work area test parent";
-        return RegisterClassExA(&windowClass) != 0;
-    }();
-    if (!registered) return nullptr;
-    return CreateWindowExA(0, "Work area test parent", "", WS_POPUP, 0, 0, 320, 240, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-}
+HWND makeParent() { return makeTestParent("Work area test parent", parentProcedure, 0, 320, 240); }
 
 // Holds Ctrl or Shift down in this thread's keyboard state, as the key
 // handling reads it.
