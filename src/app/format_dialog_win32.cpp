@@ -12,6 +12,7 @@ namespace kalko {
 namespace {
 
 constexpr DWORD dialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;  // a dialog frame with a close box
+constexpr DWORD dialogExtendedStyle = WS_EX_DLGMODALFRAME;         // no icon in the caption
 constexpr WORD bitmapResource = 301;
 constexpr Colour titleColour = 0x99533C;  // RGB 60, 83, 153
 
@@ -95,7 +96,7 @@ HWND FormatDialog::open(FormatTable& table, int index, HWND owner, std::function
     auto* dialog = new FormatDialog(table, index, owner, std::move(closed));
     pending_ = dialog;
     // A child window as the owner makes its top-level window the owner.
-    HWND window = CreateWindowExA(0, formatDialogClass, formatDialogClass, dialogStyle, 0, 0, 0, 0, owner,
+    HWND window = CreateWindowExA(dialogExtendedStyle, formatDialogClass, formatDialogClass, dialogStyle, 0, 0, 0, 0, owner,
                                   nullptr, instance, dialog);
     // A window that never took the object leaves it here to be freed.
     delete std::exchange(pending_, nullptr);
