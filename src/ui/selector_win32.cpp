@@ -55,7 +55,11 @@ Selector::Selector(std::uint16_t id, const char* text, std::uint32_t flags, HWND
         GetTextMetricsA(dc.get(), &tm);
         metrics = {tm.tmAveCharWidth, tm.tmMaxCharWidth, tm.tmHeight};
     }
-    const Size size = {widthChars * metrics.averageWidth + GetSystemMetrics(SM_CXVSCROLL),
+    // A drop-down's own edges and the margins of its field come on top, so
+    // that the field still shows widthChars characters beside the arrow:
+    // without them two digits or "round" were cut.
+    const int comboFrame = combo ? 2 * GetSystemMetrics(SM_CXEDGE) + metrics.averageWidth : 0;
+    const Size size = {widthChars * metrics.averageWidth + GetSystemMetrics(SM_CXVSCROLL) + comboFrame,
                        rows * metrics.height + (combo ? metrics.height / 2 : 0)};
     if (combo) {
         createWindow(comboClass, WS_EX_CLIENTEDGE, comboStyle, parent, size);

@@ -7,7 +7,8 @@
 //   // texts, the chosen one copied into a string of the caller's:
 //   auto* s = new Selector(0, "Font", 0, parent, {}, &fontName, 20, 5);  s->addItem("Arial");
 //
-// Width: widthChars average characters plus a scroll bar; height: rows lines
+// Width: widthChars average characters plus a scroll bar (and for a combo box
+// its edges and field margins); height: rows lines
 // (half a line more for a combo box, whose height includes its drop-down
 // list); a list box's client area has that size. A combo asked for fewer than 2 rows gets
 // 3; a list box 1 row, and becomes a single-row list (SelectorSingleRow),
