@@ -52,9 +52,9 @@ GdiObject<HFONT> buttonFont(int height) {
 GdiObject<HFONT> labelFont(HDC dc, std::uint32_t sizeCode) {
     TEXTMETRICA metrics = {};
     GetTextMetricsA(dc, &metrics);
-    const LabelFontSpec spec = labelFontSpec(sizeCode, metrics.tmHeight);
-    if (!spec.own) return GdiObject<HFONT>();
-    return GdiObject<HFONT>(CreateFontA(spec.height, 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, metrics.tmCharSet,
+    const LabelFontChoice choice = labelFontChoice(sizeCode, metrics.tmHeight);
+    if (!choice.own) return GdiObject<HFONT>();
+    return GdiObject<HFONT>(CreateFontA(choice.height, 0, 0, 0, choice.weight, FALSE, FALSE, FALSE, metrics.tmCharSet,
                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH,
                                         nullptr));
 }

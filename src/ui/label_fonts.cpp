@@ -2,7 +2,7 @@
 
 namespace kalko {
 
-LabelFontSpec labelFontSpec(std::uint32_t sizeCode, int height) {
+LabelFontChoice labelFontChoice(std::uint32_t sizeCode, int height) {
     switch (sizeCode & LabelSizeMask) {
     case 0x10: return {true, height * 3 / 2, 500};
     case 0x20: return {true, height * 2, 700};

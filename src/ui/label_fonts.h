@@ -8,12 +8,12 @@ namespace kalko {
 
 constexpr std::uint32_t LabelSizeMask = 0x70;
 
-struct LabelFontSpec {
+struct LabelFontChoice {
     bool own = false;  // false: the parent's font as it is (code 0)
     int height = 0;
     int weight = 0;
 };
 
-LabelFontSpec labelFontSpec(std::uint32_t sizeCode, int height);
+LabelFontChoice labelFontChoice(std::uint32_t sizeCode, int height);
 
 }  // namespace kalko

@@ -65,7 +65,7 @@ TEST(Metrics, UnitsToFitTheCaption) {
 TEST(LabelFonts, SizeCodes) {
     struct Case {
         unsigned code;
-        LabelFontSpec spec;
+        LabelFontChoice choice;
     };
     const Case cases[] = {
         {0x00, {false, 0, 0}},  {0x10, {true, 24, 500}}, {0x20, {true, 32, 700}}, {0x30, {true, 48, 900}},
@@ -73,10 +73,10 @@ TEST(LabelFonts, SizeCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        const LabelFontSpec spec = labelFontSpec(c.code | 0x8000, 16);
-        EXPECT_EQ(spec.own, c.spec.own);
-        EXPECT_EQ(spec.height, c.spec.height);
-        EXPECT_EQ(spec.weight, c.spec.weight);
+        const LabelFontChoice choice = labelFontChoice(c.code | 0x8000, 16);
+        EXPECT_EQ(choice.own, c.choice.own);
+        EXPECT_EQ(choice.height, c.choice.height);
+        EXPECT_EQ(choice.weight, c.choice.weight);
     }
 }
 
