@@ -211,6 +211,19 @@ for f in formats:
     write(f"sheet-{f}", sheet, ["--seed", "1", "--format", f])
 write("sheet-comma", [s.replace(".", "\x00").replace(",", ".").replace("\x00", ",") for s in sheet],
       ["--seed", "1", "--comma"])
+# Edges of whole powers and of plain literals, in every format.
+edges = [f"{b}^{e}" for b in ("2", "-2", "0.5", "-0.5", "10", "-10", "3", "1e4000", "-1e4000",
+                              "1e-4000", "2^-16400", "-2^-16445", "1.1", "(-1)", "(2; 0)", "(-3; 0)",
+                              "0", "-0", "inf", "-inf", "(0/0)")
+         for e in ("0", "-0", "1", "2", "3", "-1", "-2", "-3", "11", "64", "-64", "100", "1000",
+                   "4000", "16000", "-16000", "65535", "65536", "-65536", "65537", "1e19", "(1; 0)")]
+edges += [f"{t}{tail}" for t in ("0", "7", "12", "123", "0123", "99999999999999999", "999999999999999999",
+                                 "18446744073709551615", "123456789012345678901234567890")
+          for tail in ("", " ", "+1", "'", "'5", "'16", ".", ".5", ",5", "e3", "E-3", "@2", "/7", " 1/2",
+                       "m", "km", "(2)", " 5", "%", "!", ")", ";1", "->m", "x", "_", "\\", "\t1")]
+for f in formats:
+    write(f"edges-{f}", edges, ["--seed", "1", "--format", f])
+write("edges-comma", edges, ["--seed", "1", "--comma"])
 # Raw words: grouping everywhere, many digits, trailing zeros, plus signs.
 for word in ["0x07FF8C5F", "0x1F7F803D", "0x25F8001E", "0x4F000000", "0x56780000", "0x6F000008"]:
     write(f"sheet-{word}", sheet[: count // 10], ["--seed", "1", "--word", word])
