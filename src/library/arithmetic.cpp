@@ -1,6 +1,7 @@
 #include "library/arithmetic.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/errors.h"
 #include "library/argument_checks.h"
@@ -77,8 +78,28 @@ Value inv(const Value& a) {
 // formula still raises the errors and places the result, but the digits
 // are those of the real power of the magnitude, which is exact wherever the
 // format holds it (2^64, 10^18), with the sign of an odd power.
+//
+// Most powers in a sheet are small whole powers of moderate reals (a^2).
+// When |b ln a| is bounded by the binary exponent of a to well within the
+// exponential's limits, no step of the formula can raise, so the power is
+// taken directly, with the marks and the error position the formula leaves.
 Value pow(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
+    if (a.isReal() && b.isReal() && std::isnormal(a.re) && b.re == std::trunc(b.re) &&
+        std::fabs(b.re) <= 65536) {
+        int exponent = 0;
+        std::frexp(a.re, &exponent);
+        // |ln a| < (|exponent| + 1) ln 2, and 15,000 ln 2 is below 10,400.
+        if (std::fabs(b.re) * (std::abs(exponent) + 1) <= 15000) {
+            Value r;
+            copyMarks(r, b);
+            const Extended magnitude = extWholePower(std::fabs(a.re), b.re);
+            const bool odd = std::fmod(b.re, 2) != 0;
+            r.re = a.re < 0 && odd ? -magnitude : magnitude;
+            errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
+            return r;
+        }
+    }
     const Value logarithm = ln(a);
     Value r = exp(mul(logarithm, b));
     if (a.isReal() && b.isReal() && std::isfinite(a.re) && b.re == std::trunc(b.re)) {

@@ -32,10 +32,9 @@ bool exactPower(Extended x, Extended y, Extended& power) {
     int exponent = 0;
     std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent), 64));
     exponent -= 64;
-    while (odd % 2 == 0) {
-        odd /= 2;
-        ++exponent;
-    }
+    const int zeros = __builtin_ctzll(odd);  // odd is not 0: x is normal or subnormal
+    odd >>= zeros;
+    exponent += zeros;
     std::uint64_t result = 1;
     std::uint64_t square = odd;
     for (auto n = static_cast<std::uint64_t>(std::fabs(y)); n > 0; n /= 2) {
@@ -86,6 +85,12 @@ Extended extPow(Extended x, Extended y) {
     Extended power;
     if (exactPower(x, y, power)) return power;
     return exponential(exponent);
+}
+
+Extended extWholePower(Extended x, Extended n) {
+    Extended power;
+    if (exactPower(x, n, power)) return power;
+    return exponential(extMul(n, extLn(x)));
 }
 
 Extended extSin(Extended x) { return sine(inRange(x)); }

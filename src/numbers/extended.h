@@ -52,6 +52,9 @@ Extended extExp(Extended x);
 Extended extLn(Extended x);
 Extended extLog(Extended base, Extended x);
 Extended extPow(Extended x, Extended y);
+// x^n for a positive normal x and a whole n when n ln x is known to lie
+// within the exponential's limits: extPow's value, without its checks.
+Extended extWholePower(Extended x, Extended n);
 Extended extSin(Extended x);
 Extended extCos(Extended x);
 Extended extSinh(Extended x);
