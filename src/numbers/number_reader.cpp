@@ -243,10 +243,54 @@ bool mixedMayStart(std::string_view text, int pos) {
     return end == ' ' || end == '/';
 }
 
+// The common literals: a short run of decimal digits, or two of them as a
+// fraction, that nothing after them continues (no digit of any base, mark,
+// blank, "/" or exponent). Every reading of the grammar takes exactly these
+// digits, exactly, and refuses nothing; the full reading decides the rest.
+constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
+
+int plainDigits(std::string_view text, int pos, std::uint64_t& whole) {
+    whole = 0;
+    int n = 0;
+    for (char c; isDecimalDigit(c = charAt(text, pos + n)); ++n) {
+        if (n == maxPlainDigits) return 0;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return n;
+}
+
+bool continuesLiteral(char c) {
+    return digitValue(c) >= 0 || isBlank(c) || c == '/' || c == '@' || c == markChar(DecimalMark) ||
+           c == markChar(GroupMark) || c == markChar(BaseMark);
+}
+
+int readPlainDecimal(std::string_view text, int pos, Extended& value) {
+    std::uint64_t whole = 0;
+    const int n = plainDigits(text, pos, whole);
+    if (n == 0) return 0;
+    const char after = charAt(text, pos + n);
+    if (!continuesLiteral(after)) {
+        value = static_cast<Extended>(whole);
+        errorPosition = pos + n;
+        return n;
+    }
+    if (after != '/' || followsDivision(text, pos)) return 0;
+    std::uint64_t denominator = 0;
+    const int d = plainDigits(text, pos + n + 1, denominator);
+    const int end = pos + n + 1 + d;
+    if (d == 0 || denominator == 0 || continuesLiteral(charAt(text, end))) return 0;
+    value = extDiv(static_cast<Extended>(whole), static_cast<Extended>(denominator));
+    errorPosition = end;
+    return end - pos;
+}
+
 }  // namespace
 
 // <number> = mixed | decimal
 int readNumber(std::string_view text, int pos, int base, Extended& value) {
+    if (base == 10) {
+        if (const int n = readPlainDecimal(text, pos, value)) return n;
+    }
     if (mixedMayStart(text, pos)) {
         if (const int n = readMixed(text, pos, base, value)) return n;
     }
