@@ -10,8 +10,7 @@ namespace kalko {
 
 namespace {
 
-// Digits and letters (0..61), the underscore (62), then one slot per kind.
-constexpr int kindSlot = 63;
+constexpr int kindSlot = markKindSlot;
 #define KALKO_DEFAULT_MARKS                                              \
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_" \
     "\\.,'@(); \t=+-*/^%!:>"
@@ -19,8 +18,6 @@ constexpr char defaultMarks[] = KALKO_DEFAULT_MARKS;
 constexpr int tableSize = 83;
 static_assert(sizeof(defaultMarks) - 1 == tableSize);
 
-// Constant-initialised, so it holds the defaults before any constructor runs.
-char marks[tableSize + 1] = KALKO_DEFAULT_MARKS;
 MarksChangedHook marksChanged = nullptr;
 
 constexpr int kindCount = Blanks + 1;
@@ -35,7 +32,7 @@ constexpr int tokenLength(const char* table, MarkKind kind, char c, char d) {
         if (c == '*' && d == '*') return 2;
         return c != '\0' && c == table[kindSlot + Power] ? 1 : 0;
     case Convert: return c == '-' && d == '>' ? 2 : 0;
-    case ResultMark: return c == '=' ? 1 : 0;
+    case ResultMark: return c == resultMarkChar ? 1 : 0;
     case None:
     case ExponentMark:
     case Space:
@@ -65,7 +62,7 @@ constexpr StartTable startTable(const char* table) {
     return starts;
 }
 
-void marksChangedHere() { tokenStarts = startTable(marks); }
+void marksChangedHere() { tokenStarts = startTable(markTable); }
 
 int skipBlanksFrom(std::string_view text, int p) {
     int n = 0;
@@ -75,20 +72,21 @@ int skipBlanksFrom(std::string_view text, int p) {
 
 }  // namespace
 
+// Constant-initialised, so it holds the defaults before any constructor runs.
+constinit char markTable[tableSize + 1] = KALKO_DEFAULT_MARKS;
+
 constinit std::array<std::uint32_t, 256> tokenStarts = startTable(defaultMarks);
 
 void resetMarks() {
-    for (int i = 0; i < tableSize; ++i) marks[i] = defaultMarks[i];
+    for (int i = 0; i < tableSize; ++i) markTable[i] = defaultMarks[i];
     marksChangedHere();
 }
-
-char markChar(MarkKind kind) { return marks[kindSlot + kind]; }
 
 std::string markText(MarkKind kind) {
     switch (kind) {
     case None: return "";
     case Convert: return "->";
-    case ResultMark: return "=";
+    case ResultMark: return std::string(1, resultMarkChar);
     case Blanks: return " ";
     default: return std::string(1, markChar(kind));
     }
@@ -101,7 +99,7 @@ int matchTokenAt(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
     if (kind == Blanks) return n;
     const char c = charAt(text, p + n);
     if ((tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) return 0;
-    const int length = tokenLength(marks, kind, c, charAt(text, p + n + 1));
+    const int length = tokenLength(markTable, kind, c, charAt(text, p + n + 1));
     if (length == 0) return 0;
     n += length;
     if (skipBlanks) n += skipBlanksFrom(text, p + n);
@@ -121,10 +119,10 @@ int nameLength(std::string_view text, int p) {
 void setMark(MarkKind kind, char ch) {
     if (kind == None || kind == Blanks) return;
     const int own = kindSlot + kind;
-    for (int i = 0; i < tableSize && marks[i] != '\0'; ++i) {
-        if (i != own && marks[i] == ch) return;
+    for (int i = 0; i < tableSize && markTable[i] != '\0'; ++i) {
+        if (i != own && markTable[i] == ch) return;
     }
-    marks[own] = ch;
+    markTable[own] = ch;
     marksChangedHere();
 }
 

@@ -38,12 +38,20 @@ enum MarkKind : int {
 
 constexpr int maxNameLength = 80;
 
+// The mark between an expression and its result, which no setting changes.
+constexpr char resultMarkChar = '=';
+
 // The character at position p, or 0 at and beyond the end of the text.
 inline char charAt(std::string_view text, std::size_t p) {
     return p < text.size() ? text[p] : '\0';
 }
 
-char markChar(MarkKind kind);
+// The mark table: digits and letters (0..61), the underscore (62), then one
+// slot per kind; kept by setMark and resetMarks.
+constexpr int markKindSlot = 63;
+extern char markTable[];
+
+inline char markChar(MarkKind kind) { return markTable[markKindSlot + kind]; }
 std::string markText(MarkKind kind);
 
 // Bit k of entry c is set when a token of kind k can start with the

@@ -25,7 +25,7 @@ std::size_t trimmedEnd(std::string_view text) {
 
 std::string_view strippedExpression(std::string_view line) {
     if (line.empty()) return {};
-    const std::size_t f = line.find(markText(ResultMark));
+    const std::size_t f = line.find(resultMarkChar);
     if (f == std::string_view::npos) return trim(line);
     if (f < 2) return {};
     return trim(line.substr(0, f));
@@ -35,10 +35,12 @@ std::string_view strippedExpression(std::string_view line) {
 
 std::string stripResult(std::string_view line) { return std::string(strippedExpression(line)); }
 
-std::string resultSeparator() { return " " + markText(ResultMark) + " "; }
+constexpr char separator[] = {' ', resultMarkChar, ' ', '\0'};
+
+std::string resultSeparator() { return separator; }
 
 std::size_t expressionEnd(std::string_view line) {
-    const std::size_t f = line.find(markText(ResultMark));
+    const std::size_t f = line.find(resultMarkChar);
     if (f == std::string_view::npos) return trimmedEnd(line);
     if (f < 2) return 0;
     return trimmedEnd(line.substr(0, f));
@@ -102,7 +104,7 @@ void appendSheetLine(const LineAnswer& answer, std::string& text) {
     case LineAction::Bare: text += answer.expression; return;
     case LineAction::Result:
         text += answer.expression;
-        text += resultSeparator();
+        text += separator;
         text += answer.result;
         return;
     case LineAction::Error: text += answer.errorText; return;
