@@ -51,25 +51,30 @@ int evaluateArguments(const Options& options) {
 
 int filterSheet(const Options& options) {
     // Lines are answered as they arrive in blocks, and what was answered is
-    // flushed before every read that may wait: a program that talks to kalko
-    // line by line through pipes gets each answer at once, a file or a full
-    // pipe costs one write per block. Each line's text, its answer and the
-    // output line reuse their storage.
+    // written and flushed before every read that may wait: a program that
+    // talks to kalko line by line through pipes gets each answer at once, a
+    // file or a full pipe costs one write per block. Each line's text, its
+    // answer and the output reuse their storage.
     constexpr unsigned blockSize = 1 << 16;
     static char block[blockSize];
     std::setvbuf(stdout, nullptr, _IOFBF, blockSize);
     std::string partial;  // a line whose break has not arrived yet
     LineAnswer lineAnswer;
-    std::string out;
+    std::string out;  // answered lines not written yet
+    out.reserve(2 * blockSize);
     bool written = true;
+    auto writeOut = [&] {
+        if (written && !out.empty()) written = writeText(stdout, out);
+        out.clear();
+    };
     auto answer = [&](std::string_view line) {
         answerLine(line, options.format, lineAnswer);
-        out.clear();
         appendSheetLine(lineAnswer, out);
         out += '\n';
-        written = writeText(stdout, out);
+        if (out.size() >= blockSize) writeOut();
     };
     for (;;) {
+        writeOut();
         if (std::fflush(stdout) != 0) written = false;
         if (!written) {
             reportWriteError();
@@ -99,6 +104,7 @@ int filterSheet(const Options& options) {
         if (written) partial.append(p, end);
     }
     if (!partial.empty()) answer(partial);  // the last line, without a break
+    writeOut();
     if (!written || std::fflush(stdout) != 0) {
         reportWriteError();
         return 1;
