@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "base/char_classes.h"
 #include "base/errors.h"
 #include "base/scanner.h"
 #include "expr/function_call.h"
@@ -156,6 +157,7 @@ private:
             }
             const int w = matchToken(Blanks, text_, q, false);
             n += w;
+            if (!atomMayStart(q + w)) break;
             Value atom;
             const int a = parseAtom(q + w, atom);
             if (a == 0) break;
@@ -233,10 +235,15 @@ private:
 
     // <atom> = <name> | <group> | <pair>
     int parseAtom(int p, Value& v) {
+        if (!atomMayStart(p)) return 0;
         if (const int n = parseName(p, v)) return n;
         if (const int n = parseGroup(p, v)) return n;
         return parsePair(p, v);
     }
+
+    // A name starts with a letter, a group or a pair with "(": most
+    // positions the grammar tries for an atom have neither.
+    bool atomMayStart(int p) const { return isLetter(charAt(text_, p)) || token(OpenParen, p) != 0; }
 
     // <group> = "(" <expression> ")"; nothing is reported when a piece is missing
     int parseGroup(int p, Value& v) {
