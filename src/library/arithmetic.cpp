@@ -87,14 +87,13 @@ Value pow(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
     if (a.isReal() && b.isReal() && std::isnormal(a.re) && b.re == std::trunc(b.re) &&
         std::fabs(b.re) <= 65536) {
-        int exponent = 0;
-        std::frexp(a.re, &exponent);
-        // |ln a| < (|exponent| + 1) ln 2, and 15,000 ln 2 is below 10,400.
-        if (std::fabs(b.re) * (std::abs(exponent) + 1) <= 15000) {
+        // |ln a| < (|e| + 1) ln 2 for the binary exponent e of a, and
+        // 15,000 ln 2 is below 10,400.
+        if (std::fabs(b.re) * (std::abs(binaryExponent(a.re)) + 1) <= 15000) {
             Value r;
             copyMarks(r, b);
             const Extended magnitude = extWholePower(std::fabs(a.re), b.re);
-            const bool odd = std::fmod(b.re, 2) != 0;
+            const bool odd = static_cast<std::int64_t>(b.re) % 2 != 0;
             r.re = a.re < 0 && odd ? -magnitude : magnitude;
             errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
             return r;

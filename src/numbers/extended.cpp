@@ -1,6 +1,8 @@
 #include "numbers/extended.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "base/errors.h"
@@ -21,6 +23,45 @@ void checkExpLimits(Extended x) {
     if (x < expLowerLimit || x > expUpperLimit) raiseError(LimitExceeded);
 }
 
+// The extended format's fields: 64 significand bits with the integer bit
+// written out, then the sign and a 15-bit exponent biased by 16383.
+static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits<Extended>::max_exponent == 16384);
+constexpr int exponentBias = 16383;
+
+struct Fields {
+    std::uint64_t significand;
+    int biasedExponent;
+};
+
+Fields fieldsOf(Extended x) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    Fields fields;
+    std::memcpy(&fields.significand, bytes, 8);
+    std::uint16_t top;
+    std::memcpy(&top, bytes + 8, 2);
+    fields.biasedExponent = top & 0x7FFF;
+    return fields;
+}
+
+// 2^k for a normal power, -16382 <= k <= 16383, exact.
+Extended twoToThe(int k) {
+    unsigned char bytes[sizeof(Extended)] = {};
+    const std::uint64_t significand = std::uint64_t{1} << 63;
+    const std::uint16_t top = static_cast<std::uint16_t>(k + exponentBias);
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &top, 2);
+    Extended x;
+    std::memcpy(&x, bytes, sizeof bytes);
+    return x;
+}
+
+// x 2^k, exact wherever the product is normal.
+Extended scaled(Extended x, std::int64_t k) {
+    if (k >= 1 - exponentBias && k <= exponentBias) return x * twoToThe(static_cast<int>(k));
+    return std::ldexp(x, static_cast<int>(k));
+}
+
 // x^y for a whole y when the power is a 64-bit integer times a power of two
 // (10^20, 16^2, 8^-1): then it is computed exactly, or rounded once for a
 // negative y, where e^(y ln x) would be off in the last bits. False when it
@@ -29,12 +70,12 @@ bool exactPower(Extended x, Extended y, Extended& power) {
     // A NaN base passes the logarithm's guard; it has no digits to raise.
     if (!(x > 0) || !std::isfinite(x)) return false;
     if (y != std::trunc(y) || std::fabs(y) > 65536) return false;
-    int exponent = 0;
-    std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent), 64));
-    exponent -= 64;
-    const int zeros = __builtin_ctzll(odd);  // odd is not 0: x is normal or subnormal
-    odd >>= zeros;
-    exponent += zeros;
+    // x = odd 2^exponent with an odd integer; a subnormal x has the
+    // exponent of the smallest normal one and no integer bit.
+    const Fields fields = fieldsOf(x);
+    const int zeros = __builtin_ctzll(fields.significand);  // not 0: x > 0
+    const std::uint64_t odd = fields.significand >> zeros;
+    const int exponent = std::max(fields.biasedExponent, 1) - exponentBias - 63 + zeros;
     std::uint64_t result = 1;
     std::uint64_t square = odd;
     for (auto n = static_cast<std::uint64_t>(std::fabs(y)); n > 0; n /= 2) {
@@ -43,7 +84,7 @@ bool exactPower(Extended x, Extended y, Extended& power) {
     }
     const std::int64_t scale = static_cast<std::int64_t>(exponent) * static_cast<std::int64_t>(y);
     const Extended whole = static_cast<Extended>(result);
-    power = y < 0 ? std::ldexp(1 / whole, static_cast<int>(scale)) : std::ldexp(whole, static_cast<int>(scale));
+    power = scaled(y < 0 ? 1 / whole : whole, scale);
     return std::isnormal(power);
 }
 
@@ -86,6 +127,8 @@ Extended extPow(Extended x, Extended y) {
     if (exactPower(x, y, power)) return power;
     return exponential(exponent);
 }
+
+int binaryExponent(Extended x) { return fieldsOf(x).biasedExponent - exponentBias + 1; }
 
 Extended extWholePower(Extended x, Extended n) {
     Extended power;
