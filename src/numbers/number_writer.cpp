@@ -46,6 +46,23 @@ Extended truncate(Extended x, NumberFormat format) {
     raiseError(InternalFault);
 }
 
+// Whether x certainly lies within B^-(L-1) .. B^(L-1), whose logarithms
+// round to at most L whatever their last bits: most values written need no
+// logarithm to tell that they stay in fixed point. The bounds of the last
+// base and limit asked for are kept.
+bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
+    if (limit == 0) return false;
+    static std::uint32_t lastBase = 0, lastLimit = 0;
+    static Extended low = 0, high = 0;
+    if (base != lastBase || limit != lastLimit) {
+        high = wholePower(base, limit - 1);
+        low = 1 / high;
+        lastBase = base;
+        lastLimit = limit;
+    }
+    return x >= low && x <= high;
+}
+
 }  // namespace
 
 std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base) {
@@ -75,7 +92,8 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
         text += std::to_string(base) + markText(BaseMark);
         format.setFlag(FormatField::basePrefix, false);
     }
-    if (format.type() == FormatType::Automatic && x > 0) {
+    if (format.type() == FormatType::Automatic && x > 0 &&
+        !withinExponentLimit(x, base, format.get(FormatField::exponentLimit))) {
         const Extended r = extRound(extAbs(extLog(base, x)));
         if (r > format.get(FormatField::exponentLimit)) format.setType(FormatType::Scientific);
     }
