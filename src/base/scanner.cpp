@@ -22,27 +22,6 @@ MarksChangedHook marksChanged = nullptr;
 
 constexpr int kindCount = Blanks + 1;
 
-// Length of the token of `kind` at c, d (the character after it), or 0,
-// with the kinds' characters taken from `table`.
-constexpr int tokenLength(const char* table, MarkKind kind, char c, char d) {
-    switch (kind) {
-    case Minus: return c == '-' && d != '>' ? 1 : 0;
-    case Times: return c == '*' && d != '*' ? 1 : 0;
-    case Power:
-        if (c == '*' && d == '*') return 2;
-        return c != '\0' && c == table[kindSlot + Power] ? 1 : 0;
-    case Convert: return c == '-' && d == '>' ? 2 : 0;
-    case ResultMark: return c == resultMarkChar ? 1 : 0;
-    case None:
-    case ExponentMark:
-    case Space:
-    case Tab:
-    case Equals:
-    case Blanks: return 0;
-    default: return c != '\0' && c == table[kindSlot + kind] ? 1 : 0;
-    }
-}
-
 // tokenStarts from a mark table: bit k of entry c is set when tokenLength can
 // be non-zero for kind k at c after some following character (it compares
 // the following one only with ">" and "*").

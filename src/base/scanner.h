@@ -58,20 +58,46 @@ std::string markText(MarkKind kind);
 // character c (the current marks); kept by setMark and resetMarks.
 extern std::array<std::uint32_t, 256> tokenStarts;
 
+// Length of the token of `kind` at c, d (the character after it), or 0,
+// with the kinds' characters taken from `table`.
+constexpr int tokenLength(const char* table, MarkKind kind, char c, char d) {
+    switch (kind) {
+    case Minus: return c == '-' && d != '>' ? 1 : 0;
+    case Times: return c == '*' && d != '*' ? 1 : 0;
+    case Power:
+        if (c == '*' && d == '*') return 2;
+        return c != '\0' && c == table[markKindSlot + Power] ? 1 : 0;
+    case Convert: return c == '-' && d == '>' ? 2 : 0;
+    case ResultMark: return c == resultMarkChar ? 1 : 0;
+    case None:
+    case ExponentMark:
+    case Space:
+    case Tab:
+    case Equals:
+    case Blanks: return 0;
+    default: return c != '\0' && c == table[markKindSlot + kind] ? 1 : 0;
+    }
+}
+
 int matchTokenAt(MarkKind kind, std::string_view text, int p, bool skipBlanks);
 
 // Characters the token of `kind` occupies at p (blanks included when
 // skipBlanks is set), or 0 when the token is not there. The grammar asks for
 // a dozen kinds at each position it reaches and most answers are "no": the
-// first character alone tells, without a call. (A negative p reads the
-// character 0, which is no blank and starts no token.)
+// first character alone tells, and a token right at p is measured here;
+// only blanks before it take a call. (A negative p reads the character 0,
+// which is no blank and starts no token.)
 inline int matchToken(MarkKind kind, std::string_view text, int p, bool skipBlanks) {
     const char c = charAt(text, static_cast<std::size_t>(p));
-    if (!isBlank(c) &&
-        (kind == Blanks || (tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0)) {
+    if (isBlank(c)) return matchTokenAt(kind, text, p, skipBlanks);
+    if (kind == Blanks || (tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) {
         return 0;
     }
-    return matchTokenAt(kind, text, p, skipBlanks);
+    int n = tokenLength(markTable, kind, c, charAt(text, static_cast<std::size_t>(p) + 1));
+    if (n != 0 && skipBlanks) {
+        while (isBlank(charAt(text, static_cast<std::size_t>(p + n)))) ++n;
+    }
+    return n;
 }
 
 // Length of the name starting at p, or 0; raises "too long" past 80.
