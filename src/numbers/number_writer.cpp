@@ -1,6 +1,7 @@
 #include "numbers/number_writer.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "base/errors.h"
 #include "base/scanner.h"
@@ -120,10 +121,21 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
         char digits[64 + 63];  // 64 binary digits and a mark between each two
         char* end = digits + sizeof digits;
         char* first = end;
-        for (int k = 0; n != 0; ++k) {
-            if (group > 0 && k > 0 && k % group == 0) *--first = groupMark;
-            *--first = digitChars[n % base];
-            n /= base;
+        // Decimal, by far the most common, divides by a constant.
+        const auto digitsOf = [&](auto divisor) {
+            for (int inGroup = 0; n != 0; ++inGroup) {
+                if (group > 0 && inGroup == group) {
+                    *--first = groupMark;
+                    inGroup = 0;
+                }
+                *--first = digitChars[n % divisor];
+                n /= divisor;
+            }
+        };
+        if (base == 10) {
+            digitsOf(std::integral_constant<std::uint64_t, 10>{});
+        } else {
+            digitsOf(std::uint64_t{base});
         }
         return std::string(first, end);
     }
