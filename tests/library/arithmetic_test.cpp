@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "library/exponential.h"
 #include "library/library_test_support.h"
+#include "numbers/extended.h"
 
 namespace kalko {
 namespace {
@@ -139,6 +141,51 @@ TEST(Power, ARealBaseToAWholePowerIsRealAndExact) {
     // Non-whole exponents and complex bases keep the principal value.
     EXPECT_NE(pow(Value(-4, 0), Value(0.5L, 0)).im, 0);
     EXPECT_NE(pow(Value(-2, 1e-30L), Value(3, 0)).im, 0);
+}
+
+// The code of the error that f raises, or 0.
+template <typename F>
+std::int32_t raisedCode(F f) {
+    try {
+        f();
+    } catch (const Except& e) {
+        return e.code;
+    }
+    return 0;
+}
+
+// Small whole powers of moderate reals skip the complex formula; they must
+// leave what it leaves: the value, the exponent's marks, the error and the
+// position it is reported at. The bases near the format's ends lie on both
+// sides of the shortcut's bound.
+TEST(Power, AWholePowerTakenDirectlyLeavesWhatTheFormulaLeaves) {
+    const Extended bases[] = {2, -2, 464, -464, 0.1L, -0.1L, 3.5L, 1, -1, 1e300L, -1e-300L, 1e4000L, -1e-4000L};
+    const Extended exponents[] = {0, -0.0L, 1, 2, 3, -1, -2, 7, 16, 30, -30, 100, 1000};
+    for (const Extended base : bases) {
+        for (const Extended exponent : exponents) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(base)) + "^" +
+                         std::to_string(static_cast<double>(exponent)));
+            const Value a = literal(base, 0, 2);
+            const Value b = pairAt(exponent, 0, 3, 5, 7, 8);
+            Value r;
+            errorPosition = -7;
+            const std::int32_t code = raisedCode([&] { r = pow(a, b); });
+            const std::int32_t position = errorPosition;
+
+            Value formula;
+            Extended magnitude = 0;
+            errorPosition = -7;
+            EXPECT_EQ(code, raisedCode([&] {
+                          formula = exp(mul(ln(a), b));
+                          magnitude = extPow(std::fabs(base), exponent);
+                      }));
+            EXPECT_EQ(position, errorPosition);
+            if (code != 0) continue;
+            EXPECT_EQ(r.re, base < 0 && std::fmod(exponent, 2) != 0 ? -magnitude : magnitude);
+            EXPECT_EQ(r.im, 0);
+            expectMarks(r, formula.start, formula.realEnd, formula.imagEnd, formula.end);
+        }
+    }
 }
 
 TEST(Power, AnOverflowingPowerExceedsTheLimitAtTheExponent) {
