@@ -16,7 +16,7 @@ constexpr const char* workAreaBaseClass = "RichEdit20A";  // from riched20.dll
 
 // Posted to the control after a paste, so that the pasted text takes the
 // work-area font once it is in place.
-constexpr UINT MSG_REFRESH_FONT = WM_USER + 300;
+constexpr UINT MSG_REFRESH_FONT = WM_USER + 258;  // 1282
 
 // The Help command that F1 sends to the parent window.
 constexpr WORD CMD_HELP = 2592;
