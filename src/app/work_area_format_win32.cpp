@@ -95,6 +95,12 @@ private:
     ITextDocument* document_ = nullptr;  // owned reference
 };
 
+CHARRANGE currentSelection(HWND workArea) {
+    CHARRANGE range = {};
+    SendMessageA(workArea, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    return range;
+}
+
 void setSelectionFormat(HWND workArea, TextAttributes attributes) {
     CHARFORMATA format = formatFor(workArea, attributes);
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
@@ -172,12 +178,11 @@ int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes
             return static_cast<int>(written.size());
         }
     }
-    // Setting a selection costs the control a walk from the top of the text;
-    // an insertion point where the caret already stands needs none.
-    CHARRANGE current = {};
-    SendMessageA(workArea, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&current));
-    if (end != 0 || current.cpMin != start || current.cpMax != start)
-        SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
+    if (end != 0) {
+        SendMessageA(workArea, EM_SETSEL, start, end);
+    } else {
+        placeCaret(workArea, start);
+    }
     setSelectionFormat(workArea, attributes);
     SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
     SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
@@ -186,6 +191,46 @@ int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes
 
 void setCaret(HWND workArea, int start, int end) {
     SendMessageA(workArea, EM_SETSEL, start, end != 0 ? end : start);
+}
+
+void placeCaret(HWND workArea, int at) {
+    CHARRANGE current = currentSelection(workArea);
+    if (current.cpMin == at && current.cpMax == at) return;
+    if (current.cpMax == at) {
+        // Collapses onto the moving end, which is the far one after a
+        // selection set from left to right.
+        SendMessageA(workArea, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+        current = currentSelection(workArea);
+        if (current.cpMin == at && current.cpMax == at) return;
+    }
+    SendMessageA(workArea, EM_SETSEL, at, at);
+}
+
+bool selectionHasFormat(HWND workArea, TextAttributes attributes) {
+    const CHARFORMATA wanted = formatFor(workArea, attributes);
+    CHARFORMATA found = {};
+    found.cbSize = sizeof found;
+    SendMessageA(workArea, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&found));
+    // Each attribute the format sets must be one and the same over the selection.
+    if ((found.dwMask & wanted.dwMask) != wanted.dwMask) return false;
+    if ((found.dwEffects ^ wanted.dwEffects) & wanted.dwMask & CFM_EFFECTS) return false;
+    const DWORD mask = wanted.dwMask;
+    if ((mask & CFM_COLOR) && !(wanted.dwEffects & CFE_AUTOCOLOR) && found.crTextColor != wanted.crTextColor)
+        return false;
+    if ((mask & CFM_SIZE) && found.yHeight != wanted.yHeight) return false;
+    if ((mask & CFM_OFFSET) && found.yOffset != wanted.yOffset) return false;
+    if ((mask & CFM_CHARSET) && found.bCharSet != wanted.bCharSet) return false;
+    if ((mask & CFM_FACE) && std::strncmp(found.szFaceName, wanted.szFaceName, LF_FACESIZE) != 0) return false;
+    return true;
+}
+
+void formatRange(HWND workArea, TextAttributes attributes, int start, int end) {
+    SendMessageA(workArea, EM_HIDESELECTION, TRUE, 0);
+    const CHARRANGE current = currentSelection(workArea);
+    if (current.cpMin != start || current.cpMax != end) SendMessageA(workArea, EM_SETSEL, start, end);
+    setSelectionFormat(workArea, attributes);
+    placeCaret(workArea, end);
+    SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
 }
 
 }  // namespace kalko

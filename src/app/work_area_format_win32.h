@@ -34,4 +34,17 @@ std::wstring wideTextRange(HWND workArea, int start, int end);
 // Selects start to end; an end of 0 means start.
 void setCaret(HWND workArea, int start, int end);
 
+// Puts an empty selection at `at`. Collapsing a selection that already ends
+// there costs the control nothing; any other offset costs it a walk from the
+// top of the text to find the place.
+void placeCaret(HWND workArea, int at);
+
+// Whether every selected character already has the format that the
+// attributes make of the default one (the undo attribute aside).
+bool selectionHasFormat(HWND workArea, TextAttributes attributes);
+
+// Gives the characters from start to end the format of the attributes, as an
+// undoable edit of its own, and leaves the caret at end.
+void formatRange(HWND workArea, TextAttributes attributes, int start, int end);
+
 }  // namespace kalko

@@ -225,27 +225,41 @@ std::string singleByteText(std::wstring_view characters, int firstForeign) {
     return text;
 }
 
-}  // namespace
+// The characters that the selection holds, in UTF-16; reading them costs the
+// control no search, since it starts from the selection it holds.
+std::wstring selectedCharacters(HWND window, int count) {
+    std::wstring characters(static_cast<std::size_t>(count) + 1, L'\0');
+    GETTEXTEX request = {};
+    request.cb = static_cast<DWORD>(characters.size() * sizeof(wchar_t));
+    request.flags = GT_SELECTION;
+    request.codepage = 1200;  // UTF-16
+    const LRESULT copied = SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request),
+                                        reinterpret_cast<LPARAM>(characters.data()));
+    characters.resize(static_cast<std::size_t>(std::clamp(static_cast<int>(copied), 0, count)));
+    return characters;
+}
 
-// The paragraph is found in the text around the caret, read in windows that
-// grow until a paragraph break or an end of the text turns up. The control's
-// line messages count display lines from the top of the sheet, a walk over
-// all of it for every call, and over every wrapped line of a long paragraph.
-Line currentLine(const WorkArea& workArea) {
-    HWND window = workArea.window;
+// The paragraph around the end of the selection, found in pieces of the text
+// that `read`(from, to) gives, which grow until a paragraph break or an end of
+// the text turns up on either side. The first piece starts just before the
+// display line of the caret, whose start the control knows without a search:
+// one piece finds a whole ordinary line. (Every offset given to the control
+// costs it a walk over its paragraphs from the top of the text; its line
+// messages also count display lines from the top.)
+template <typename Read>
+Line findLine(HWND window, Read read) {
     const int length = textLength(window);
     // A selection of everything ends one past the text, where no line is.
     const int caret = std::min(static_cast<int>(selection(window).cpMax), length);
+    const int row = static_cast<int>(SendMessageA(window, EM_LINEINDEX, static_cast<WPARAM>(-1), 0));
+    int from = row >= 0 && row <= caret ? std::max(0, row - 1) : std::max(0, caret - 256);
+    int to = std::min(length, caret + 256);
 
-    // One read around the caret finds a whole ordinary line; only a long
-    // one needs more, in windows that double.
     Line found;
     std::wstring before, after;
     bool startFound = false, endFound = false;
     for (int size = 256; !startFound || !endFound; size *= 2) {
-        const int from = startFound ? caret : std::max(0, caret - size);
-        const int to = endFound ? caret : std::min(length, caret + size);
-        const std::wstring piece = charactersOf(window, from, to);
+        const std::wstring piece = read(from, to);
         const std::wstring_view head = std::wstring_view(piece).substr(0, static_cast<std::size_t>(caret - from));
         const std::wstring_view tail = std::wstring_view(piece).substr(head.size());
         if (!startFound) {
@@ -254,6 +268,8 @@ Line currentLine(const WorkArea& workArea) {
                 before = head.substr(head.size() - static_cast<std::size_t>(brk - head.rbegin()));
                 found.start = caret - static_cast<int>(before.size());
                 startFound = true;
+            } else {
+                from = std::max(0, from - size);
             }
         }
         if (!endFound) {
@@ -261,6 +277,8 @@ Line currentLine(const WorkArea& workArea) {
             if (brk != tail.end() || to == length) {
                 after = tail.substr(0, static_cast<std::size_t>(brk - tail.begin()));
                 endFound = true;
+            } else {
+                to = std::min(length, to + size);
             }
         }
     }
@@ -271,9 +289,63 @@ Line currentLine(const WorkArea& workArea) {
     return found;
 }
 
+// The current line for Enter, read through the selection: the selection is
+// left over the last piece read, which ends at the line's end when the line
+// is the last one, so that the caret gets there without a search. (Nothing
+// is painted before Enter is done, so the selection is never seen.)
+Line lineToEvaluate(HWND window) {
+    return findLine(window, [window](int from, int to) {
+        SendMessageA(window, EM_SETSEL, from, to);
+        return selectedCharacters(window, to - from);
+    });
+}
+
+// Whether the characters from start to end already stand as `attributes`
+// writes them. The selection that the line was read through usually covers
+// them and the paragraph break before them, which has the format of what
+// was written before it: if all of it has the format, so have they.
+bool standsAs(HWND window, int start, int end, TextAttributes attributes) {
+    const CHARRANGE current = selection(window);
+    const bool covered = current.cpMax == end && (current.cpMin == start || current.cpMin == start - 1);
+    if (covered && selectionHasFormat(window, attributes)) return true;
+    if (covered && current.cpMin == start) return false;
+    select(window, start, end);
+    return selectionHasFormat(window, attributes);
+}
+
+// The line becomes the expression, black, in one edit; answers where the
+// expression ends. What already stands as it should is not written again: a
+// paragraph that starts with the expression keeps it, and only the old result
+// behind it goes, or only its format changes, or nothing at all.
+int writeExpression(HWND window, const Line& line, const std::string& expression, TextAttributes attributes) {
+    const int end = line.start + static_cast<int>(expression.size());
+    if (!line.text.starts_with(expression)) {
+        replaceRange(window, expression, attributes, line.start, line.end);
+        return end;
+    }
+    const bool formatted = standsAs(window, line.start, end, attributes);
+    if (end < line.end) {
+        if (formatted) {
+            replaceRange(window, "", attributes, end, line.end);
+        } else {
+            replaceRange(window, expression, attributes, line.start, line.end);
+        }
+    } else if (!formatted) {
+        formatRange(window, attributes, line.start, end);
+    }
+    return end;
+}
+
+}  // namespace
+
+Line currentLine(const WorkArea& workArea) {
+    HWND window = workArea.window;
+    return findLine(window, [window](int from, int to) { return charactersOf(window, from, to); });
+}
+
 void evaluateLine(WorkArea& workArea) {
     HWND window = workArea.window;
-    const Line line = currentLine(workArea);
+    const Line line = lineToEvaluate(window);
     // Whatever was typed before is an edit of its own.
     SendMessageA(window, EM_STOPGROUPTYPING, 0, 0);
     const int expressionEnd = static_cast<int>(kalko::expressionEnd(line.text));
@@ -290,11 +362,14 @@ void evaluateLine(WorkArea& workArea) {
     case LineAction::NewLine: writeAt(window, line.end, "\n", blackText); break;
     case LineAction::Empty: replaceRange(window, "", blackText, line.start, line.end); break;
     case LineAction::Bare:
-        replaceRange(window, answer.expression + "\n", blackText, line.start, line.end);
+        if (line.text == answer.expression && standsAs(window, line.start, line.end, blackText)) {
+            writeAt(window, line.end, "\n", blackText);
+        } else {
+            replaceRange(window, answer.expression + "\n", blackText, line.start, line.end);
+        }
         break;
     case LineAction::Result: {
-        replaceRange(window, answer.expression, blackText, line.start, line.end);
-        int at = line.start + static_cast<int>(answer.expression.size());
+        int at = writeExpression(window, line, answer.expression, blackText);
         at = writeAt(window, at, resultSeparator() + answer.result, blueText);
         at = writeAt(window, at, "\n\n", blackText);
         writeAt(window, at, answer.result, blackText);

@@ -294,6 +294,54 @@ TEST_F(WorkAreaKeys, EscapeUndoesOneWriteAtATimeAndShiftEscapeRedoes) {
     EXPECT_EQ(text(), "");
 }
 
+// Enter makes the line its expression in black in one edit, and writes no
+// more than it must: an expression that already stands so stays untouched.
+// Escape takes the result away piece by piece, then that one edit.
+TEST_F(WorkAreaKeys, TheExpressionBecomesBlackInOneEdit) {
+    constexpr TextAttributes redText = 0x260000;
+    const struct {
+        const char* line;
+        TextAttributes attributes;
+        const char* lineBefore;  // after the fourth Escape
+        COLORREF colourBefore;
+    } cases[] = {
+        {"2+3",     0x060000, "",        black},  // nothing to undo but the line's own writing
+        {"2+3",     redText,  "2+3",     red},
+        {"2+3 = 4", 0x060000, "2+3 = 4", black},
+        {"2+3 = 4", redText,  "2+3 = 4", red},
+        {"2+3  ",   0x060000, "2+3  ",   black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " in " << c.attributes);
+        SetWindowTextA(edit, "");
+        replaceRange(edit, c.line, c.attributes, 0, 0);
+        enter();
+        EXPECT_EQ(text(), "2+3 = 5\n\n5");
+        expectCaret(10);
+        expectColour(0, 3, black);
+        expectColour(3, 7, blue);
+        expectColour(7, 10, black);
+        for (int i = 0; i < 3; ++i) escape();
+        EXPECT_EQ(text(), "2+3");
+        expectColour(0, 3, black);
+        escape();
+        EXPECT_EQ(text(), c.lineBefore);
+        if (*c.lineBefore) expectColour(0, static_cast<LONG>(std::strlen(c.lineBefore)), c.colourBefore);
+    }
+}
+
+// The line is found however far it reaches on either side of the caret.
+TEST_F(WorkAreaKeys, ALongLineAroundTheCaretIsEvaluatedWhole) {
+    std::string sum = "1";
+    for (int i = 1; i < 600; ++i) sum += "+1";
+    replaceRange(edit, "7\n" + sum + "\n8", 0x60000, 0, 0);
+    select(2 + 600, 2 + 600);
+    EXPECT_EQ(currentLine(*workArea).text, sum);
+    enter();
+    EXPECT_EQ(text(), "7\n" + sum + " = 600\n\n600\n8");
+    expectCaret(2 + static_cast<LONG>(sum.size()) + 11);
+}
+
 TEST_F(WorkAreaKeys, EscapeBringsBackTheLineThatAnErrorReplaced) {
     type("1/0");
     enter();
