@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace {
 
 using namespace kalko;
 
-constexpr int presses = 41;
+constexpr int presses = 101;
 
 double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
@@ -33,28 +34,36 @@ int textLength(HWND edit) {
     return static_cast<int>(SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
 }
 
-// Median seconds of one Enter on a last line «2+3» below `lines` evaluated lines.
-double medianEnter(HWND parent, const SettingsStore& settings, int lines) {
-    auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
-    HWND edit = workArea->window;
-    MoveWindow(edit, 0, 0, 600, 400, FALSE);
-    std::string sheet;
-    for (int i = 0; i < lines; ++i) sheet += std::to_string(i) + "+1 = " + std::to_string(i + 1) + "\n";
-    replaceRange(edit, sheet, 0x60000, 0, 0);
-
-    std::vector<double> times;
-    for (int i = 0; i < presses; ++i) {
+// A work area of `lines` evaluated lines, on which Enter is pressed on a last
+// line «2+3» again and again.
+class Sheet {
+public:
+    Sheet(HWND parent, const SettingsStore& settings, int lines)
+        : workArea_(createWorkArea(parent, GetModuleHandleA(nullptr), settings)) {
+        MoveWindow(workArea_->window, 0, 0, 600, 400, FALSE);
+        std::string sheet;
+        for (int i = 0; i < lines; ++i) sheet += std::to_string(i) + "+1 = " + std::to_string(i + 1) + "\n";
+        replaceRange(workArea_->window, sheet, 0x60000, 0, 0);
+    }
+    void press() {
+        HWND edit = workArea_->window;
         replaceRange(edit, "2+3", 0x60000, textLength(edit), 0);
         LARGE_INTEGER from, to;
         QueryPerformanceCounter(&from);
         SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
         QueryPerformanceCounter(&to);
-        times.push_back(seconds(from, to));
+        times_.push_back(seconds(from, to));
         replaceRange(edit, "\n", 0x60000, textLength(edit), 0);
     }
-    std::nth_element(times.begin(), times.begin() + presses / 2, times.end());
-    return times[presses / 2];
-}
+    double median() {
+        std::nth_element(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(times_.size() / 2), times_.end());
+        return times_[times_.size() / 2];
+    }
+
+private:
+    std::unique_ptr<WorkArea> workArea_;
+    std::vector<double> times_;
+};
 
 // Seconds of one Enter on a single paragraph «1+1+...+1» of `characters`.
 double longLineEnter(HWND parent, const SettingsStore& settings, int characters) {
@@ -78,8 +87,18 @@ int main(int argc, char** argv) {
     SettingsStore settings;
     HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
-    const double small = medianEnter(parent, settings, 10);
-    const double large = medianEnter(parent, settings, 10000);
+    double small = 0, large = 0;
+    {
+        // The two sizes take turns, so that whatever else the machine does
+        // falls on both alike.
+        Sheet shortSheet(parent, settings, 10), longSheet(parent, settings, 10000);
+        for (int i = 0; i < presses; ++i) {
+            shortSheet.press();
+            longSheet.press();
+        }
+        small = shortSheet.median();
+        large = longSheet.median();
+    }
     std::printf("Enter, 10 lines:     %9.3f ms\n", small * 1e3);
     std::printf("Enter, 10000 lines:  %9.3f ms\n", large * 1e3);
     std::printf("ratio:               %9.1f\n", large / small);
