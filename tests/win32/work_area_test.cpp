@@ -310,6 +310,7 @@ TEST_F(WorkAreaKeys, TheExpressionBecomesBlackInOneEdit) {
         {"2+3 = 4", 0x060000, "2+3 = 4", black},
         {"2+3 = 4", redText,  "2+3 = 4", red},
         {"2+3  ",   0x060000, "2+3  ",   black},
+        {"2+3",     0x060400, "2+3",     black},  // bold
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.line << " in " << c.attributes);
@@ -321,6 +322,7 @@ TEST_F(WorkAreaKeys, TheExpressionBecomesBlackInOneEdit) {
         expectColour(0, 3, black);
         expectColour(3, 7, blue);
         expectColour(7, 10, black);
+        EXPECT_FALSE(formatOf(0, 3).dwEffects & CFE_BOLD);
         for (int i = 0; i < 3; ++i) escape();
         EXPECT_EQ(text(), "2+3");
         expectColour(0, 3, black);
