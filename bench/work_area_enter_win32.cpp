@@ -65,19 +65,33 @@ private:
     std::vector<double> times_;
 };
 
-// Seconds of one Enter on a single paragraph «1+1+...+1» of `characters`.
-double longLineEnter(HWND parent, const SettingsStore& settings, int characters) {
+// Seconds of one Enter on a single paragraph «1+1+...+1» of `characters`,
+// and of one character typed at the end of that paragraph afterwards: the
+// least that any change of the paragraph costs the control.
+struct LongLine {
+    double enter = 0;
+    double typed = 0;
+};
+
+LongLine longLineEnter(HWND parent, const SettingsStore& settings, int characters) {
     auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
     HWND edit = workArea->window;
     MoveWindow(edit, 0, 0, 600, 400, FALSE);
     std::string sum = "1";
     while (static_cast<int>(sum.size()) < characters) sum += "+1";
     replaceRange(edit, sum, 0x60000, 0, 0);
+    LongLine line;
     LARGE_INTEGER from, to;
     QueryPerformanceCounter(&from);
     SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
     QueryPerformanceCounter(&to);
-    return seconds(from, to);
+    line.enter = seconds(from, to);
+    setCaret(edit, static_cast<int>(sum.size()), 0);
+    QueryPerformanceCounter(&from);
+    SendMessageA(edit, WM_CHAR, ' ', 1);
+    QueryPerformanceCounter(&to);
+    line.typed = seconds(from, to);
+    return line;
 }
 
 }  // namespace
@@ -102,12 +116,15 @@ int main(int argc, char** argv) {
     std::printf("Enter, 10 lines:     %9.3f ms\n", small * 1e3);
     std::printf("Enter, 10000 lines:  %9.3f ms\n", large * 1e3);
     std::printf("ratio:               %9.1f\n", large / small);
-    // A long paragraph costs the control itself (its wrapping) time that grows
-    // with the square of its length: given sizes only, on request.
+    // Every change of a long paragraph costs the control a new layout of all
+    // of it, in a time that grows with the square of its length (its
+    // bidirectional analysis looks back over every digit): given sizes only,
+    // on request.
     for (int i = 1; i < argc; ++i) {
         const int characters = std::atoi(argv[i]);
-        std::printf("Enter on one line of %5d characters: %8.3f s\n", characters,
-                    longLineEnter(parent, settings, characters));
+        const LongLine line = longLineEnter(parent, settings, characters);
+        std::printf("Enter on one line of %5d characters: %8.3f s (a character typed into it: %.3f s)\n",
+                    characters, line.enter, line.typed);
     }
     DestroyWindow(parent);
     return 0;
