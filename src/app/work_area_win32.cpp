@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "app/settings_store.h"
@@ -187,6 +188,10 @@ std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const 
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(workArea.get()));
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
     SendMessageA(window, EM_FMTLINES, FALSE, 0);
+    // By default the control refuses keys once it holds 32,767 characters,
+    // a sheet of a few thousand lines; what Enter and files write goes past
+    // that, and the sheet could then not be typed into any more.
+    SendMessageA(window, EM_EXLIMITTEXT, 0, std::numeric_limits<LONG>::max());
     return workArea;
 }
 

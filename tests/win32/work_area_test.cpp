@@ -332,6 +332,16 @@ TEST_F(WorkAreaKeys, TheExpressionBecomesBlackInOneEdit) {
     }
 }
 
+// A sheet longer than the control takes by default still takes typing.
+TEST_F(WorkAreaKeys, ALongSheetCanBeTypedInto) {
+    std::string sheet;
+    for (int i = 0; sheet.size() < 40000; ++i) sheet += std::to_string(i) + "+1 = " + std::to_string(i + 1) + "\n";
+    replaceRange(edit, sheet, 0x60000, 0, 0);
+    type("2+3");
+    enter();
+    EXPECT_EQ(text().substr(sheet.size()), "2+3 = 5\n\n5");
+}
+
 // The line is found however far it reaches on either side of the caret.
 TEST_F(WorkAreaKeys, ALongLineAroundTheCaretIsEvaluatedWhole) {
     std::string sum = "1";
