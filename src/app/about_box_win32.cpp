@@ -7,6 +7,7 @@
 #include "resource.h"
 #include "ui/bitmap_image_win32.h"
 #include "ui/toolkit_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -139,10 +140,7 @@ LRESULT AboutBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         close();
         return 0;
-    case WM_NCHITTEST: {
-        const LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
-    }
+    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
     case WM_DESTROY:
         // The panels go first, while their windows still stand.
         close_ = nullptr;

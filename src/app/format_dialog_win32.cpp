@@ -6,6 +6,7 @@
 #include "app/format_dialog.h"
 #include "app/special_case_win32.h"
 #include "ui/toolkit_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -185,11 +186,7 @@ LRESULT FormatDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         if (ok_) SetFocus(ok_->window());
         return 0;
-    case WM_NCHITTEST: {
-        // The whole body drags the dialog.
-        const LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
-    }
+    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) confirm();
         if (wParam == VK_ESCAPE) close();

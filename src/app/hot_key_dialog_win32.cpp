@@ -7,6 +7,7 @@
 #include "app/settings_store.h"
 #include "app/special_case_win32.h"
 #include "ui/toolkit_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -141,11 +142,7 @@ LRESULT HotKeyDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         if (field_) SetFocus(field_->window());
         return 0;
-    case WM_NCHITTEST: {
-        // The whole dialog drags it.
-        const LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
-    }
+    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) confirm();
         if (wParam == VK_ESCAPE) cancel();

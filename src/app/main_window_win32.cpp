@@ -14,6 +14,7 @@
 #include "app/work_area_format_win32.h"
 #include "resource.h"
 #include "ui/toolkit_win32.h"
+#include "ui/placement_win32.h"
 
 namespace kalko {
 
@@ -221,11 +222,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(workArea_->window);
         }
         return 0;
-    case WM_NCHITTEST: {
-        // Any part of the client area left uncovered drags the window.
-        const LRESULT hit = DefWindowProcA(window_, message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
-    }
+    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
     case WM_SYSKEYDOWN: popUpCommandMenu(); return 0;
     case WM_SYSKEYUP:
         if (wParam != VK_MENU) break;

@@ -201,4 +201,9 @@ void fillRect(HDC dc, const Rect& rect, Colour colour) {
     SetBkColor(dc, previous);
 }
 
+LRESULT dragByClientArea(HWND window, WPARAM wParam, LPARAM lParam) {
+    const LRESULT hit = DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
+    return hit == HTCLIENT ? HTCAPTION : hit;
+}
+
 }  // namespace kalko

@@ -50,4 +50,9 @@ void redrawWindow(HWND window);
 void repaintBehind(HWND window);
 void fillRect(HDC dc, const Rect& rect, Colour colour);
 
+// The hit test of a window that its uncovered client area drags, as its
+// caption would: WM_NCHITTEST answered with HTCAPTION where the default
+// answer is HTCLIENT.
+LRESULT dragByClientArea(HWND window, WPARAM wParam, LPARAM lParam);
+
 }  // namespace kalko
