@@ -169,7 +169,8 @@ void MainWindow::onWindowPosChanged() {
     showMaximised(maximised);
     if (!maximised) GetWindowRect(window_, &normalRect_);
     layoutMainWindow();
-    InvalidateRect(window_, nullptr, TRUE);
+    // The erase paints over the panels' buttons: they must paint again too.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::onGetMinMaxInfo(MINMAXINFO& info) {

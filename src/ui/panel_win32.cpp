@@ -29,9 +29,9 @@ void Panel::registerClass() { ensureRegistered(panelClass); }
 
 Panel::Panel(std::uint16_t id, const char* text, std::uint32_t flags, HWND parent) : Component(id, text, flags) {
     setKeyboardStop(!(flags & NeverKeepsFocus));
-    // Clipping its children keeps the panel's own painting off them when the
-    // panel alone is repainted (the children are not repainted with it).
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    // Not clipping its children: whatever invalidates the panel invalidates
+    // them too, so that a repaint of the panel never leaves them blank.
+    DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD extended = 0;
     if (!drawsCaptionFrame()) {
         if (flags & DialogFrame) style |= WS_DLGFRAME;
