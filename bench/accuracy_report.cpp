@@ -1,6 +1,7 @@
 // Evaluates library functions for the accuracy report (bench/accuracy.py):
-// reads lines "name re im [re im]" and answers each with the arguments as
-// read and the result, or the error code, in enough digits to compare.
+// reads lines "name re im [re im]" (decimal or hexadecimal numbers) and
+// answers each with the arguments as read and the result, or the error code,
+// exactly, as hexadecimal floating-point numbers.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -50,9 +51,9 @@ Value read(std::istringstream& in) {
     return Value(std::strtold(re.c_str(), nullptr), std::strtold(im.c_str(), nullptr));
 }
 
-// Forty digits: the arguments near a point such as 1 must come back exactly
-// enough to tell their small distance from it.
-void print(const Value& v) { std::printf(" %.40Le %.40Le", v.re, v.im); }
+// Exact: the arguments near a point such as 1 must tell their small distance
+// from it, and a huge argument of a sine every one of its bits.
+void print(const Value& v) { std::printf(" %La %La", v.re, v.im); }
 
 }  // namespace
 
