@@ -4,6 +4,7 @@
 #include <richole.h>
 #include <tom.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -122,8 +123,11 @@ void applyFont(HWND workArea, const LOGFONTA* font) {
     // The weight is not applied: work area text is never bold.
     format.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC;
     format.dwEffects = font->lfItalic ? CFE_ITALIC : 0;
+    // A record's height is negative when it gives the character height (as
+    // the font dialog's do) and positive when it gives the cell height; the
+    // control takes a positive size either way.
     HDC context = GetDC(workArea);
-    format.yHeight = MulDiv(1440, font->lfHeight, GetDeviceCaps(context, LOGPIXELSY));
+    format.yHeight = MulDiv(1440, std::abs(font->lfHeight), GetDeviceCaps(context, LOGPIXELSY));
     ReleaseDC(workArea, context);
     format.bCharSet = font->lfCharSet;
     format.bPitchAndFamily = font->lfPitchAndFamily;
