@@ -126,10 +126,9 @@ void dialogFailed(HWND owner) { reportDialogError(owner, CommDlgExtendedError())
 UINT streamFormatOf(const std::string& path) { return isRichTextName(path) ? SF_RTF : SF_TEXT; }
 
 bool chooseFont(HWND workArea, SettingsStore& settings) {
-    LOGFONTA font;
-    std::memcpy(&font, settings.readBinary(setting::Font).data(), sizeof font);
-    if (font.lfHeight == 0) font.lfHeight = 10;
-    if (font.lfFaceName[0] == '\0') std::strcpy(font.lfFaceName, "System");
+    // Without a chosen font the dialog starts on the one the text shows.
+    LOGFONTA font = storedFont(settings);
+    if (font.lfHeight == 0) font = currentFont(workArea);
 
     CHOOSEFONTA dialog = {};
     dialog.lStructSize = sizeof dialog;

@@ -102,6 +102,29 @@ CHARRANGE currentSelection(HWND workArea) {
     return range;
 }
 
+// Without a chosen font the work area shows this size, in this face where
+// the system has it, else in the first scalable fixed-pitch face it offers.
+constexpr int defaultPoints = 10;
+constexpr const char* preferredFace = "Courier New";
+
+struct FixedFaces {
+    std::string preferred;
+    std::string other;
+};
+
+int CALLBACK collectFixedFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM found) {
+    auto& faces = *reinterpret_cast<FixedFaces*>(found);
+    // Vertical faces (named with "@") and bitmap faces are no use at any size.
+    const bool fixed = (font->lfPitchAndFamily & 0x3) == FIXED_PITCH;
+    if (!fixed || !(type & TRUETYPE_FONTTYPE) || font->lfFaceName[0] == '@') return 1;
+    if (std::strcmp(font->lfFaceName, preferredFace) == 0) {
+        faces.preferred = font->lfFaceName;
+        return 0;
+    }
+    if (faces.other.empty()) faces.other = font->lfFaceName;
+    return 1;
+}
+
 void setSelectionFormat(HWND workArea, TextAttributes attributes) {
     CHARFORMATA format = formatFor(workArea, attributes);
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
@@ -116,8 +139,48 @@ LOGFONTA storedFont(const SettingsStore& settings) {
     return font;
 }
 
-void applyFont(HWND workArea, const LOGFONTA* font) {
-    if (!font || font->lfHeight == 0) return;
+LOGFONTA defaultFont(HWND workArea) {
+    LOGFONTA font = {};
+    HDC context = GetDC(workArea);
+    FixedFaces faces;
+    LOGFONTA all = {};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(context, &all, collectFixedFace, reinterpret_cast<LPARAM>(&faces), 0);
+    if (!faces.preferred.empty() || !faces.other.empty()) {
+        const std::string& face = faces.preferred.empty() ? faces.other : faces.preferred;
+        std::strncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        font.lfHeight = -MulDiv(defaultPoints, GetDeviceCaps(context, LOGPIXELSY), 72);
+        font.lfWeight = FW_NORMAL;
+        // The system's own character set, as for the text the control holds.
+        font.lfCharSet = DEFAULT_CHARSET;
+        font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    }
+    ReleaseDC(workArea, context);
+    return font;
+}
+
+LOGFONTA currentFont(HWND workArea) {
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    SendMessageA(workArea, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    LOGFONTA font = {};
+    HDC context = GetDC(workArea);
+    // A negative height asks for the character height, which is the size the format holds.
+    font.lfHeight = -MulDiv(static_cast<int>(format.yHeight), GetDeviceCaps(context, LOGPIXELSY), 1440);
+    ReleaseDC(workArea, context);
+    font.lfWeight = FW_NORMAL;
+    font.lfItalic = (format.dwEffects & CFE_ITALIC) ? TRUE : FALSE;
+    font.lfCharSet = format.bCharSet;
+    font.lfPitchAndFamily = format.bPitchAndFamily;
+    std::memcpy(font.lfFaceName, format.szFaceName, sizeof font.lfFaceName);
+    font.lfFaceName[LF_FACESIZE - 1] = '\0';
+    return font;
+}
+
+void applyFont(HWND workArea, const LOGFONTA* chosen) {
+    const LOGFONTA fallback = chosen && chosen->lfHeight != 0 ? LOGFONTA{} : defaultFont(workArea);
+    const LOGFONTA* font = chosen && chosen->lfHeight != 0 ? chosen : &fallback;
+    if (font->lfHeight == 0) return;
     CHARFORMATA format = {};
     format.cbSize = sizeof format;
     // The weight is not applied: work area text is never bold.

@@ -16,9 +16,17 @@ class SettingsStore;
 // font chosen) when the block is not exactly one record.
 LOGFONTA storedFont(const SettingsStore& settings);
 
-// Gives all text the font of the record (the setting "Font"). A missing
-// record or one of height 0 (no font chosen) changes nothing.
+// Gives all text the font of the record (the setting "Font"); a missing
+// record or one of height 0 (no font chosen) gives it the default font.
 void applyFont(HWND workArea, const LOGFONTA* font);
+
+// The font of the work area while none is chosen: a fixed-pitch face of 10
+// points at the screen's resolution. Height 0 where the system has no
+// scalable fixed-pitch face: the control then keeps its stock fixed font.
+LOGFONTA defaultFont(HWND workArea);
+
+// The work area's current font as a record, for the font dialog to start on.
+LOGFONTA currentFont(HWND workArea);
 
 // Replaces the characters from start to end (an end of 0 means the insertion
 // point at start) by text in the format the attributes make of the default

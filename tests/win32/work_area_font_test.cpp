@@ -1,5 +1,5 @@
-// The work area's font: the real font dialog's choice as the text shows it
-// and as rich text stores it.
+// The work area's font: the default one, and the real font dialog's choice
+// as the text shows it and as rich text stores it.
 #include <windows.h>
 #include <commdlg.h>
 #include <dlgs.h>
@@ -61,6 +61,12 @@ private:
     static inline FontDialogAnswer* current_ = nullptr;
 };
 
+std::string itemText(HWND dialog, int id) {
+    char text[LF_FACESIZE + 16] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
 // Picks a size from the dialog's list of sizes, as a click on it does.
 void chooseSize(HWND dialog, const char* size) {
     HWND sizes = GetDlgItem(dialog, cmb3);
@@ -75,6 +81,23 @@ DWORD CALLBACK collectText(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG* don
     reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(bytes), count);
     *done = count;
     return 0;
+}
+
+int CALLBACK noteFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM found) {
+    if ((type & TRUETYPE_FONTTYPE) && (font->lfPitchAndFamily & 0x3) == FIXED_PITCH) *reinterpret_cast<bool*>(found) = true;
+    return 1;
+}
+
+// Whether the system has the face, scalable and of fixed pitch.
+bool isScalableFixedFace(const char* face) {
+    bool found = false;
+    LOGFONTA wanted = {};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &wanted, noteFace, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
 }
 
 class WorkAreaFont : public ::testing::Test {
@@ -108,7 +131,62 @@ protected:
         SendMessageA(edit, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
         return text;
     }
+    // The height in pixels of a digit's cell in the text's font.
+    int cellHeight(const CHARFORMATA& format) const {
+        HDC context = GetDC(edit);
+        HFONT font = CreateFontA(-MulDiv(format.yHeight, dpi, 1440), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, 0, 0, 0, 0, format.szFaceName);
+        HGDIOBJ old = SelectObject(context, font);
+        TEXTMETRICA metrics = {};
+        GetTextMetricsA(context, &metrics);
+        SelectObject(context, old);
+        DeleteObject(font);
+        ReleaseDC(edit, context);
+        return metrics.tmHeight;
+    }
 };
+
+TEST_F(WorkAreaFont, WithoutAChosenFontTheTextIsTenPointsInAFixedPitchFace) {
+    const LOGFONTA none = storedFont(settings);
+    ASSERT_EQ(none.lfHeight, 0);
+    applyFont(edit, &none);
+    const CHARFORMATA format = allText();
+    EXPECT_TRUE(isScalableFixedFace(format.szFaceName)) << format.szFaceName;
+    if (isScalableFixedFace("Courier New")) {
+        EXPECT_STREQ(format.szFaceName, "Courier New");
+    }
+    EXPECT_EQ(format.bPitchAndFamily & 0x3, FIXED_PITCH);
+    EXPECT_EQ(format.yHeight, MulDiv(1440, MulDiv(10, dpi, 72), dpi));
+    EXPECT_GE(cellHeight(format), MulDiv(12, dpi, 96));
+    // So does text written later, and a missing record is no font chosen either.
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("7"));
+    applyFont(edit, nullptr);
+    EXPECT_STREQ(allText().szFaceName, format.szFaceName);
+}
+
+TEST_F(WorkAreaFont, TheFontDialogFirstOpensOnTheFontTheTextShows) {
+    applyFont(edit, nullptr);
+    const CHARFORMATA shown = allText();
+    std::string face, size;
+    {
+        FontDialogAnswer answer([&](HWND dialog) {
+            face = itemText(dialog, cmb1);
+            size = itemText(dialog, cmb3);
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_TRUE(chooseFont(edit, settings));
+        EXPECT_EQ(answer.answered, 1);
+    }
+    EXPECT_EQ(face, shown.szFaceName);
+    EXPECT_EQ(size, "10");
+    // Confirmed at once, the dialog gives back what the text shows.
+    const LOGFONTA stored = storedFont(settings);
+    EXPECT_EQ(stored.lfFaceName, face);
+    EXPECT_EQ(stored.lfHeight, -MulDiv(10, dpi, 72));
+    EXPECT_STREQ(allText().szFaceName, shown.szFaceName);
+    EXPECT_EQ(allText().yHeight, shown.yHeight);
+}
 
 TEST_F(WorkAreaFont, AChosenSizeShowsAndIsStoredAsChosen) {
     FontDialogAnswer answer([](HWND dialog) {
