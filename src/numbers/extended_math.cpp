@@ -1,5 +1,6 @@
 #include "numbers/extended_math.h"
-#include "numbers/pi.h"
+#include "numbers/angle_reduction.h"
+#include "numbers/two_word.h"
 #include "numbers/x87.h"
 
 #include <cmath>
@@ -15,17 +16,6 @@ constexpr Extended ln2Hi = 0xb.17217f7d1cf0000p-4L;
 constexpr Extended ln2Lo = 0xf.35793c7673007e6p-53L;
 constexpr Extended ln2 = 0xb.17217f7d1cf79acp-4L;
 constexpr Extended log2e = 0xb.8aa3b295c17f0bcp-3L;
-
-// pi/2 in three parts of 61, 61 and 64 bits: k × part is exact for |k| <= 4.
-constexpr Extended halfPi1 = 0xc.90fdaa22168c230p-3L;
-constexpr Extended halfPi2 = 0x9.898cc51701b8398p-64L;
-constexpr Extended halfPi3 = 0x8.948127044533e64p-126L;
-constexpr Extended twoOverPi = 0xa.2f9836e4e44152ap-4L;
-// How far extendedTwoPi lies above 2 pi:
-// x - n 2pi = (x - n extendedTwoPi) + n twoPiExcess.
-constexpr Extended twoPiExcess = 0xe.ce675d1fc8f8cbbp-67L;
-// Below this the whole multiple n of extendedTwoPi in x is found exactly.
-constexpr Extended exactMultiples = 0x1p62L;
 
 // 1/k! for k up to 22, each correctly rounded by the compiler.
 struct InverseFactorials {
@@ -54,42 +44,27 @@ Extended expMinusOneSmall(Extended r) {
     return r + r * (r * q);
 }
 
-// sin y and cos y for |y| <= pi/4 (a little beyond is harmless): Taylor to
-// the 21st and 22nd powers.
-Extended sineSmall(Extended y) {
-    const Extended z = y * y;
-    if (z == 0) return y;  // keeps the sign of a zero
+// The parts of sin y and cos y for y = hi + lo, |y| <= pi/4 (a little
+// beyond is harmless), as hi + lo words whose sum rounds once: Taylor to
+// the 21st and 22nd powers, with 1 - y^2/2 exact, and lo in the first order.
+TwoWord sineParts(TwoWord y) {
+    const Extended z = y.hi * y.hi;
     Extended s = alternating(21);
     for (int k = 19; k >= 3; k -= 2) s = alternating(k) + z * s;
-    return y + y * (z * s);
+    return quickTwoSum(y.hi, y.hi * (z * s) + y.lo * (1 - z / 2));
 }
 
-Extended cosineSmall(Extended y) {
-    const Extended z = y * y;
+TwoWord cosineParts(TwoWord y) {
+    const TwoWord z = twoProduct(y.hi, y.hi);
     Extended c = alternating(22);
-    for (int k = 20; k >= 2; k -= 2) c = alternating(k) + z * c;
-    return 1 + z * c;
+    for (int k = 20; k >= 4; k -= 2) c = alternating(k) + z.hi * c;
+    const TwoWord head = quickTwoSum(1, -z.hi / 2);
+    return quickTwoSum(head.hi, head.lo + ((z.hi * z.hi) * c - (z.lo / 2 + y.hi * y.lo)));
 }
 
-// x minus the whole multiple of 2 pi toward zero, exactly.
-Extended remainderByTwoPi(Extended x) { return x87::partialRemainder(x, extendedTwoPi); }
-
-// x reduced into about [-pi/4, pi/4]; `quadrant` gets the multiple of pi/2
-// taken away, modulo 4. The remainder by extendedTwoPi is exact, but that is
-// not 2 pi: each multiple taken away leaves twoPiExcess too little, which is
-// given back, so that sin 1e4 keeps its last digits. A whole multiple of
-// extendedTwoPi keeps the remainder 0: the angle of (-2)^2 is extendedTwoPi
-// itself, and its sine must stay 0 for the power to stay real.
-Extended reduceAngle(Extended x, int& quadrant) {
-    const Extended r = remainderByTwoPi(x);
-    const Extended n = r != 0 && std::fabs(x) < exactMultiples ? roundToWhole((x - r) / extendedTwoPi) : 0;
-    const Extended excess = n * twoPiExcess;
-    const Extended k = roundToWhole((r + excess) * twoOverPi);
-    // A NaN has no quadrant, and no whole number to convert; it stays NaN.
-    quadrant = std::isnan(k) ? 0 : static_cast<int>(k) & 3;
-    if (k == 0 && n == 0) return r;  // keeps the sign of a zero
-    return ((r - k * halfPi1) - k * halfPi2) + (excess - k * halfPi3);
-}
+// A zero keeps its sign: sin(-0) is -0.
+Extended sineOf(TwoWord y) { return y.hi == 0 ? y.hi : sineParts(y).hi; }
+Extended cosineOf(TwoWord y) { return cosineParts(y).hi; }
 
 constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
 
@@ -118,33 +93,32 @@ Extended logOnePlus(Extended x) {
 }
 
 Extended sine(Extended x) {
-    int quadrant = 0;
-    const Extended y = reduceAngle(x, quadrant);
-    switch (quadrant) {
-    case 0: return sineSmall(y);
-    case 1: return cosineSmall(y);
-    case 2: return -sineSmall(y);
-    default: return -cosineSmall(y);
+    const ReducedAngle r = reduceAngle(x);
+    switch (r.quadrant) {
+    case 0: return sineOf(r.angle);
+    case 1: return cosineOf(r.angle);
+    case 2: return -sineOf(r.angle);
+    default: return -cosineOf(r.angle);
     }
 }
 
 Extended cosine(Extended x) {
-    int quadrant = 0;
-    const Extended y = reduceAngle(x, quadrant);
-    switch (quadrant) {
-    case 0: return cosineSmall(y);
-    case 1: return -sineSmall(y);
-    case 2: return -cosineSmall(y);
-    default: return sineSmall(y);
+    const ReducedAngle r = reduceAngle(x);
+    switch (r.quadrant) {
+    case 0: return cosineOf(r.angle);
+    case 1: return -sineOf(r.angle);
+    case 2: return -cosineOf(r.angle);
+    default: return sineOf(r.angle);
     }
 }
 
+// The quotient of the two-word parts rounds once.
 Extended tangent(Extended x) {
-    int quadrant = 0;
-    const Extended y = reduceAngle(x, quadrant);
-    const Extended s = sineSmall(y);
-    const Extended c = cosineSmall(y);
-    return quadrant % 2 == 0 ? s / c : -c / s;
+    const ReducedAngle r = reduceAngle(x);
+    if (r.angle.hi == 0 && r.quadrant == 0) return r.angle.hi;  // keeps the sign of a zero
+    const TwoWord s = sineParts(r.angle);
+    const TwoWord c = cosineParts(r.angle);
+    return r.quadrant % 2 == 0 ? (s / c).hi : -(c / s).hi;
 }
 
 Extended hyperbolicSine(Extended x) {

@@ -20,8 +20,8 @@ Extended naturalLog(Extended x);
 // ln(1 + x) for x > -1, to full precision for a small x.
 Extended logOnePlus(Extended x);
 
-// Sine, cosine and tangent of x in radians. Any finite x is first reduced by
-// 2 pi (the extended constant), then exactly by pi/2.
+// Sine, cosine and tangent of x in radians, within an ulp for every finite
+// x (reduced by pi/2 to about 128 bits, angle_reduction.h).
 Extended sine(Extended x);
 Extended cosine(Extended x);
 Extended tangent(Extended x);

@@ -130,8 +130,7 @@ TEST(ExtendedPrimitives, TrigonometricAndHyperbolic) {
         value("sin of the extended pi", [=] { return extSin(pi); }, -5.01655761266833202355732708e-20L, 1e-17L),
         value("cos pi", [=] { return extCos(pi); }, -1),
         // Any size is first reduced by the extended 2 pi, exactly.
-        value("cos 1e4000 is that of its remainder by 2 pi", [] { return extCos(1e4000L); },
-              extCos(std::fmod(1e4000L, 6.283185307179586477L))),
+        value("cos 1e4000", [] { return extCos(1e4000L); }, 0xd.31143593ff9dec5p-4L, 1e-19L),
         value("sin 100", [] { return extSin(100); }, -0.506365641109758793656557610459785432L, 1e-17L),
         error("sin of an infinity", [] { return extSin(HUGE_VALL); }, DomainRange, 0),
         error("cos of an infinity", [] { return extCos(-HUGE_VALL); }, DomainRange, 0),
@@ -304,7 +303,7 @@ TEST(ExtendedPrimitives, GiveTheSameBitsInBothBuilds) {
         {"extPow(10, -3)", extPow(10, -3), 0.001L},
         {"extPow(2, -16000)", extPow(2, -16000), 0x1p-16000L},
         {"extPow(10, 30)", extPow(10, 30), 0xc.9f2c9cd04674f13p+96L},
-        {"extSin(1)", extSin(1), 0xd.76aa4784867702p-4L},
+        {"extSin(1)", extSin(1), 0xd.76aa47848677021p-4L},
         {"extCos(1)", extCos(1), 0x8.a51407da8345c92p-4L},
         {"extSin(100)", extSin(100), -0x8.1a12dbc626dc038p-4L},
         {"extSinh(0.75L)", extSinh(0.75L), 0xd.283596e9e347f2ep-4L},
