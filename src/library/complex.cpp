@@ -4,13 +4,11 @@
 #include "library/argument_checks.h"
 #include "library/exponential.h"
 #include "library/library_constants.h"
+#include "numbers/arctangent.h"
 #include "numbers/extended.h"
 #include "numbers/pi.h"
-#include "numbers/x87.h"
 
 namespace kalko {
-
-using x87::arctangent;
 
 Extended principalAngle(Extended re, Extended im) {
     // The parser's -1 is a negation, -1 - 0i; its angle must still be +pi.

@@ -64,11 +64,4 @@ inline Extended yLog2XPlusOne(Extended x, Extended y) {
     return result;
 }
 
-// The angle of the point (x, y), in (-pi, pi].
-inline Extended arctangent(Extended y, Extended x) {
-    Extended angle;
-    asm("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
-    return angle;
-}
-
 }  // namespace kalko::x87

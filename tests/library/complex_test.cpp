@@ -24,6 +24,9 @@ TEST(ComplexParts, MagnitudeTakesNoRootOnAnAxis) {
 
 TEST(ComplexParts, TheAngleIsPrincipalWhateverTheSignOfAZero) {
     const Extended pi = extendedPi;
+    // 3 pi/4 correctly rounded: the angle is formed in two words (error near
+    // 2^-120 of it) and rounded once, so it must come out exactly.
+    const Extended threeQuarterPi = 0x96cbe3f9990e91a8p-62L;
     const struct {
         Value z;
         Extended angle;
@@ -34,8 +37,8 @@ TEST(ComplexParts, TheAngleIsPrincipalWhateverTheSignOfAZero) {
         {neg(Value(0, 0)), 0},
         {Value(0, 1), pi / 2},
         {Value(0, -1), -pi / 2},
-        {Value(-1, -1), -3 * pi / 4},
-        {Value(-1, 1), 3 * pi / 4},
+        {Value(-1, -1), -threeQuarterPi},
+        {Value(-1, 1), threeQuarterPi},
         {Value(1, -1), -pi / 4},
     };
     for (const auto& c : cases) {
