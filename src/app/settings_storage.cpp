@@ -10,10 +10,10 @@ bool nameFits(const char* name) { return std::strlen(name) <= storedTextLimit; }
 
 }  // namespace
 
-bool SettingsStorage::readFixed(const char* name, void* target, std::size_t size) {
+bool SettingsStorage::readFixed(const char* name, StoredType type, void* target, std::size_t size) {
     StoredValue value;
-    if (!queryValue(name, value) || value.data.size() > size) return false;
-    if (!value.data.empty()) std::memcpy(target, value.data.data(), value.data.size());
+    if (!queryValue(name, value) || value.type != type || value.data.size() != size) return false;
+    std::memcpy(target, value.data.data(), size);
     return true;
 }
 

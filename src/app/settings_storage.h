@@ -36,10 +36,10 @@ public:
     virtual bool queryValue(const char* name, StoredValue& value) = 0;
     virtual bool setValue(const char* name, StoredType type, std::span<const std::uint8_t> data) = 0;
 
-    // Reads a value of any type into size bytes at target: a larger value
-    // fails, a smaller one overwrites only its first bytes.
-    bool readFixed(const char* name, void* target, std::size_t size);
-    bool readDword(const char* name, std::uint32_t& target) { return readFixed(name, &target, 4); }
+    // Reads a value of the given type and exactly size bytes into target; a
+    // value of another type or size fails and leaves target as it was.
+    bool readFixed(const char* name, StoredType type, void* target, std::size_t size);
+    bool readDword(const char* name, std::uint32_t& target) { return readFixed(name, StoredType::Word, &target, 4); }
     // A binary value of at least one byte.
     std::optional<std::vector<std::uint8_t>> readBlock(const char* name);
     // A text value of at least two bytes, up to its first zero byte.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "app/settings_rules.h"
+
 namespace kalko {
 
 // Callers read the blocks in place as 32-bit words and platform records.
@@ -151,15 +153,27 @@ void SettingsStore::resetFormats() {
 
 void SettingsStore::load(SettingsStorage& storage) {
     storage.readDword(flagsName, flags_);
-    storage.readDword(buttonSizeName, buttonSize_);
-    storage.readDword(selectedFormatName, selectedFormat_);
-    storage.readDword(hotkeyName, hotkey_);
-    storage.readFixed(windowRectName, windowRect_.data(), windowRectSize);
+    if (std::uint32_t size; storage.readDword(buttonSizeName, size)) buttonSize_ = clampedButtonSize(size);
+    if (std::uint32_t format; storage.readDword(selectedFormatName, format) && isSelectedFormat(format))
+        selectedFormat_ = format;
+    if (std::uint32_t key; storage.readDword(hotkeyName, key) && isHotKey(key)) hotkey_ = key;
+
+    std::array<std::int32_t, 4> rect;
+    if (storage.readFixed(windowRectName, StoredType::Binary, rect.data(), windowRectSize) && isWindowRect(rect))
+        std::memcpy(windowRect_.data(), rect.data(), windowRectSize);
     selectedPanels_ = storage.readBlock(selectedPanelsName).value_or(std::vector<std::uint8_t>{});
-    storage.readFixed(numericFormatsName, bytesOf(formats_), formatTableSize);
-    storage.readFixed(fontName, font_.data(), fontRecordSize);
-    if (auto text = storage.readText(defaultFileName)) defaultFile_ = std::move(*text);
-    if (auto text = storage.readText(buttonPanelsName)) buttonPanels_ = std::move(*text);
+    // Each damaged word falls back to its own preset; the others stay.
+    if (FormatTable stored; storage.readFixed(numericFormatsName, StoredType::Binary, stored.data(), formatTableSize)) {
+        for (std::uint32_t i = 0; i < formatTypeCount; ++i)
+            formats_[i] = isFormatWord(stored[i], i) ? stored[i] : formatPresets[i];
+    }
+    if (std::array<std::uint8_t, fontRecordSize> font;
+        storage.readFixed(fontName, StoredType::Binary, font.data(), fontRecordSize) && isFontRecord(font))
+        font_ = font;
+
+    if (auto text = storage.readText(defaultFileName); text && isDefaultFileName(*text))
+        defaultFile_ = std::move(*text);
+    if (auto text = storage.readText(buttonPanelsName)) writeString(setting::ButtonPanels, sanePanelList(*text));
 }
 
 void SettingsStore::save(SettingsStorage& storage) const {

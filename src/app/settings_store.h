@@ -95,7 +95,9 @@ public:
     void resetDefaults();
     void resetFormats();
 
-    // Every value that is missing or unreadable leaves what memory holds.
+    // Every value that is missing, of another type or size, or breaks its
+    // rule (settings_rules.h) leaves what memory holds; a damaged format word
+    // falls back to its preset.
     void load(SettingsStorage& storage);
     void save(SettingsStorage& storage) const;
 

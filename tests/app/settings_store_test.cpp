@@ -83,9 +83,8 @@ void changeEverything(SettingsStore& store) {
     const std::int32_t rect[4] = {-8, 20, 1200, 900};
     store.writeBinary(setting::WindowRect, rect, sizeof rect);
     store.writeBinary(setting::SelectedPanels, "\x01\x00\xFF", 3);
-    std::uint8_t formats[28] = {};
-    formats[0] = 0x77;
-    store.writeBinary(setting::NumericFormats, formats, 28);
+    const std::uint32_t automaticWithPlus = 0x03421045;
+    store.writeBinary(setting::NumericFormats, &automaticWithPlus, 4);
     std::uint8_t font[60] = {};
     font[0] = 0xF4;
     std::strcpy(reinterpret_cast<char*>(font) + 28, "Courier New");
@@ -105,7 +104,7 @@ TEST(SettingsStore, ResetFormatsTouchesOnlyTheFormats) {
     store.formatTable()[4] = NumberFormat{0x44000005};
     EXPECT_EQ(formatWord(store, 4), 0x44000005u);
     changeEverything(store);
-    EXPECT_EQ(store.formatTable()[0], NumberFormat{0x77});
+    EXPECT_EQ(store.formatTable()[0], NumberFormat{0x03421045});
     store.resetFormats();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(formatWord(store, i), formatPresets[i].word);
     EXPECT_EQ(store.readInt(setting::SelectedFormat), 5);
@@ -291,8 +290,11 @@ TEST(SettingsStore, ReadsOnlyValuesThatFit) {
         {"Window Rect", StoredType::Binary, std::string(20, '\x11'), setting::WindowRect,
          std::string("\0\0\0\0\0\0\0\0\x90\x01\0\0\x2C\x01\0\0", 16)},
         {"Window Rect", StoredType::Binary, "\x05\x00", setting::WindowRect,
-         std::string("\x05\0\0\0\0\0\0\0\x90\x01\0\0\x2C\x01\0\0", 16)},
-        {"Window Rect", StoredType::Text, std::string(16, '\x22'), setting::WindowRect, std::string(16, '\x22')},
+         std::string("\0\0\0\0\0\0\0\0\x90\x01\0\0\x2C\x01\0\0", 16)},
+        {"Window Rect", StoredType::Text, std::string(16, '\x01'), setting::WindowRect,
+         std::string("\0\0\0\0\0\0\0\0\x90\x01\0\0\x2C\x01\0\0", 16)},
+        {"Window Rect", StoredType::Binary, std::string("\x0A\0\0\0\x14\0\0\0\x0B\0\0\0\x15\0\0\0", 16),
+         setting::WindowRect, std::string("\x0A\0\0\0\x14\0\0\0\x0B\0\0\0\x15\0\0\0", 16)},
         {"Font", StoredType::Binary, std::string(61, 'x'), setting::Font, std::string(60, '\0')},
     };
     for (const auto& c : cases) {
@@ -306,6 +308,76 @@ TEST(SettingsStore, ReadsOnlyValuesThatFit) {
             EXPECT_EQ(store.readString(c.id), c.expected);
         else
             EXPECT_EQ(bytesOf(store.readBinary(c.id)), c.expected);
+    }
+}
+
+std::string wordBytes(std::uint32_t word) { return std::string(reinterpret_cast<const char*>(&word), 4); }
+
+// Damaged values, one at a time: each leaves its setting as the program
+// would have it with nothing stored, or, where noted, a sane part of it.
+TEST(SettingsStore, DamagedValuesLeaveTheDefaults) {
+    SettingsStore defaults;
+    const std::string presets = bytesOf(defaults.readBinary(setting::NumericFormats));
+    std::string secondDamaged = presets;
+    secondDamaged.replace(4, 4, std::string(4, '\0'));
+    std::string firstChanged = secondDamaged;
+    firstChanged.replace(0, 4, wordBytes(0x03421045));
+    std::string firstKept = presets;
+    firstKept.replace(0, 4, wordBytes(0x03421045));
+    const struct {
+        const char* name;
+        StoredType type;
+        std::string bytes;
+        int id;
+        std::string expected;  // the setting's bytes or text, or its number as bytes
+    } cases[] = {
+        {"Flags", StoredType::Text, std::string("\x31\0", 2), setting::PositionLeft, wordBytes(0x30)},
+        {"Flags", StoredType::Word, std::string("\x31", 1), setting::PositionLeft, wordBytes(0x30)},
+        {"Flags", StoredType::Word, std::string(8, '\x31'), setting::PositionLeft, wordBytes(0x30)},
+        {"Button Size", StoredType::Text, std::string("18\0", 3), setting::ButtonSize, wordBytes(20)},
+        {"Button Size", StoredType::Word, wordBytes(100000), setting::ButtonSize, wordBytes(40)},
+        {"Button Size", StoredType::Word, wordBytes(0), setting::ButtonSize, wordBytes(12)},
+        {"Button Size", StoredType::Word, wordBytes(0xFFFFFFFF), setting::ButtonSize, wordBytes(12)},
+        {"Button Size", StoredType::Word, wordBytes(24), setting::ButtonSize, wordBytes(24)},
+        {"Selected format", StoredType::Word, wordBytes(7), setting::SelectedFormat, wordBytes(0)},
+        {"Selected format", StoredType::Word, wordBytes(0xFFFFFFFF), setting::SelectedFormat, wordBytes(0)},
+        {"Selected format", StoredType::Word, wordBytes(6), setting::SelectedFormat, wordBytes(6)},
+        {"Hotkey", StoredType::Binary, std::string("\x41", 1), setting::Hotkey, wordBytes(0)},
+        {"Hotkey", StoredType::Word, wordBytes(0x7FFFFFFF), setting::Hotkey, wordBytes(0)},
+        {"Hotkey", StoredType::Word, wordBytes(0x0641), setting::Hotkey, wordBytes(0x0641)},
+        {"Numeric formats", StoredType::Binary, std::string(28, '\0'), setting::NumericFormats, presets},
+        {"Numeric formats", StoredType::Binary, std::string(28, '\xFF'), setting::NumericFormats, presets},
+        {"Numeric formats", StoredType::Binary, firstChanged, setting::NumericFormats, firstKept},
+        {"Numeric formats", StoredType::Binary, firstChanged.substr(0, 24), setting::NumericFormats, presets},
+        {"Numeric formats", StoredType::Text, firstChanged, setting::NumericFormats, presets},
+        {"Font", StoredType::Binary, std::string(60, '\xFF'), setting::Font, std::string(60, '\0')},
+        {"Font", StoredType::Binary, "\xF0\xFF\xFF\xFF", setting::Font, std::string(60, '\0')},
+        {"Default File", StoredType::Text, std::string(300, 'f') + '\0', setting::DefaultFile, ".\\WorkArea.rtf"},
+        {"Default File", StoredType::Text, std::string(2, '\0'), setting::DefaultFile, ".\\WorkArea.rtf"},
+        {"Button Panels", StoredType::Text, std::string("Keypads.Basic\nx\nKeypads.Basic\0", 30),
+         setting::ButtonPanels, "Keypads.Basic"},
+        {"Button Panels", StoredType::Text, std::string(64, '\xFF'), setting::ButtonPanels, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + (" " + std::to_string(c.bytes.size())));
+        MemoryStorage storage;
+        storage.put(c.name, c.type, c.bytes);
+        SettingsStore store;
+        store.load(storage);
+        switch (c.id) {
+        case setting::PositionLeft: {
+            MemoryStorage saved;
+            store.save(saved);
+            EXPECT_EQ(bytesOf(saved.values["Flags"].data), c.expected);
+            break;
+        }
+        case setting::ButtonSize:
+        case setting::SelectedFormat:
+        case setting::Hotkey: EXPECT_EQ(wordBytes(static_cast<std::uint32_t>(store.readInt(c.id))), c.expected); break;
+        case setting::DefaultFile:
+        case setting::ButtonPanels: EXPECT_EQ(store.readString(c.id), c.expected); break;
+        default: EXPECT_EQ(bytesOf(store.readBinary(c.id)), c.expected); break;
+        }
     }
 }
 

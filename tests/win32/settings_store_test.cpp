@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/registry_storage_win32.h"
+#include "app/settings_rules.h"
 #include "app/settings_store.h"
 #include "app/work_area_format_win32.h"
 
@@ -205,8 +206,8 @@ TEST_F(RegistrySettings, SelectedPanelsSurviveARunByteForByte) {
 
 TEST_F(RegistrySettings, ValuesOfAnotherTypeOrSize) {
     put("Window Rect", REG_BINARY, std::string(20, '\x11'));        // too large: default stays
-    put("Font", REG_BINARY, std::string("\xF0\xFF\xFF\xFF", 4));     // smaller: only lfHeight
-    put("Button Size", REG_SZ, std::string("18\0", 3));              // fixed reads take any type
+    put("Font", REG_BINARY, std::string("\xF0\xFF\xFF\xFF", 4));     // smaller: default stays
+    put("Button Size", REG_SZ, std::string("18\0", 3));              // numbers must be REG_DWORD
     put("Hotkey", REG_BINARY, std::string("\x41", 1));
     put("Default File", REG_BINARY, std::string("x.txt\0", 6));      // texts must be REG_SZ
     put("Button Panels", REG_EXPAND_SZ, std::string("Units\0", 6));
@@ -217,14 +218,34 @@ TEST_F(RegistrySettings, ValuesOfAnotherTypeOrSize) {
     RECT rect = windowRect(store);
     EXPECT_EQ(rect.right, 400);
     EXPECT_EQ(rect.bottom, 300);
-    const LOGFONTA font = storedFont(store);
-    EXPECT_EQ(font.lfHeight, -16);
-    EXPECT_EQ(font.lfWidth, 0);
-    EXPECT_EQ(store.readInt(setting::ButtonSize), 0x3831);
-    EXPECT_EQ(store.readInt(setting::Hotkey), 0x41);
+    EXPECT_EQ(bytesOf(store.readBinary(setting::Font)), std::string(60, '\0'));
+    EXPECT_EQ(store.readInt(setting::ButtonSize), 20);
+    EXPECT_EQ(store.readInt(setting::Hotkey), 0);
     EXPECT_EQ(store.readString(setting::DefaultFile), ".\\WorkArea.rtf");
     EXPECT_EQ(store.readString(setting::ButtonPanels), "");
     EXPECT_EQ(store.readBinary(setting::SelectedPanels).size(), 0u);
+}
+
+// The rule reads the fields where the platform's record has them.
+TEST(FontRecordRule, ReadsThePlatformsRecord) {
+    LOGFONTA font = {};
+    font.lfHeight = -16;
+    font.lfWeight = FW_BOLD;
+    font.lfCharSet = RUSSIAN_CHARSET;
+    std::strcpy(font.lfFaceName, "Courier New");
+    const auto record = [&] { return std::span(reinterpret_cast<const std::uint8_t*>(&font), sizeof font); };
+    EXPECT_TRUE(isFontRecord(record()));
+    font.lfHeight = -largestFontHeight - 1;
+    EXPECT_FALSE(isFontRecord(record()));
+    font.lfHeight = -16;
+    font.lfWeight = 1001;
+    EXPECT_FALSE(isFontRecord(record()));
+    font.lfWeight = FW_BOLD;
+    font.lfCharSet = 3;
+    EXPECT_FALSE(isFontRecord(record()));
+    font.lfCharSet = RUSSIAN_CHARSET;
+    std::memset(font.lfFaceName, 'F', LF_FACESIZE);
+    EXPECT_FALSE(isFontRecord(record()));
 }
 
 TEST_F(RegistrySettings, AKeyThatCannotBeOpenedChangesNothing) {
