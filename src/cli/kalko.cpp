@@ -28,14 +28,8 @@ int main(int argc, char** argv) {
                      problem.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(kalko::usageText(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    if (options.version) {
-        std::fputs(kalko::versionText(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (options.help) return kalko::printText(kalko::usageText());
+    if (options.version) return kalko::printText(kalko::versionText());
     kalko::applyOptions(options);
 
     if (!options.expressions.empty()) return kalko::evaluateArguments(options);

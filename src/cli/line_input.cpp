@@ -29,4 +29,6 @@ bool readInputLine(const char* prompt, std::string& line) {
 
 void rememberLine(const std::string& line) { add_history(line.c_str()); }
 
+int writeErrorNumber() { return errno; }
+
 }  // namespace kalko

@@ -21,4 +21,8 @@ bool readInputLine(const char* prompt, std::string& line);
 
 void rememberLine(const std::string& line);
 
+// The error number of a failed write to standard output, as errno has it or
+// as the platform meant it: a pipe closed by its reader is EPIPE everywhere.
+int writeErrorNumber();
+
 }  // namespace kalko

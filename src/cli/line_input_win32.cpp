@@ -1,6 +1,8 @@
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "cli/line_input.h"
@@ -29,5 +31,13 @@ bool readInputLine(const char* prompt, std::string& line) {
 }
 
 void rememberLine(const std::string&) {}
+
+// The C library maps a write to a pipe that its reader closed to EINVAL;
+// the system's own error, which it keeps, tells.
+int writeErrorNumber() {
+    const unsigned long error = _doserrno;
+    const bool closedPipe = error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED;
+    return errno == EINVAL && closedPipe ? EPIPE : errno;
+}
 
 }  // namespace kalko

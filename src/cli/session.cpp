@@ -20,10 +20,16 @@ bool writeText(std::FILE* out, const std::string& text) {
 }
 
 void reportWriteError() {
-    std::fprintf(stderr, "kalko: cannot write the output: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "kalko: cannot write the output: %s\n", std::strerror(writeErrorNumber()));
 }
 
 }  // namespace
+
+int printText(const char* text) {
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    reportWriteError();
+    return 1;
+}
 
 int evaluateArguments(const Options& options) {
     int status = 0;

@@ -6,6 +6,10 @@
 
 namespace kalko {
 
+// Writes a whole text to standard output: exit status 0, or 1 with a message
+// on standard error when it cannot be written (a full disk, a closed pipe).
+int printText(const char* text);
+
 // Exit status 0 when every argument evaluated, 1 when any failed.
 int evaluateArguments(const Options& options);
 

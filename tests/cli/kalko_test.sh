@@ -95,8 +95,16 @@ fi
 # A closed pipe: the write fails, kalko says so and stops.
 yes '1+1' | head -n 100000 | "${kalko[@]}" 2>"$work/err" | head -n 1 >/dev/null
 status=${PIPESTATUS[2]}
-if [ "$status" -ne 1 ] || ! grep -q "cannot write" "$work/err"; then
+if [ "$status" -ne 1 ] || ! grep -q "cannot write the output: Broken pipe" "$work/err"; then
   echo "FAIL closed pipe: status $status, $(cat "$work/err")"; failures=$((failures + 1))
+fi
+
+# Onto a full disk even the help says that it could not be written.
+if [ -w /dev/full ]; then
+  "${kalko[@]}" --help >/dev/full 2>"$work/err"
+  if [ $? -ne 1 ] || ! grep -q "cannot write the output" "$work/err"; then
+    echo "FAIL help onto a full disk: $(cat "$work/err")"; failures=$((failures + 1))
+  fi
 fi
 
 if [ $failures -ne 0 ]; then
