@@ -19,6 +19,14 @@ bool writeText(std::FILE* out, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
+// The columns a typed text takes at a terminal: one a character, so the
+// continuation bytes of UTF-8 take none.
+int terminalColumns(std::string_view text) {
+    int columns = 0;
+    for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
 void reportWriteError() {
     std::fprintf(stderr, "kalko: cannot write the output: %s\n", std::strerror(writeErrorNumber()));
 }
@@ -138,8 +146,8 @@ int interactive(const Options& options) {
         case LineAction::Error: {
             // The caret goes under the error, in the line as it was typed.
             const std::size_t lead = line.find(answer.expression);
-            const int column = promptLength + static_cast<int>(lead == std::string::npos ? 0 : lead) +
-                               static_cast<int>(answer.caret);
+            const std::size_t offset = (lead == std::string::npos ? 0 : lead) + answer.caret;
+            const int column = promptLength + terminalColumns(std::string_view(line).substr(0, offset));
             std::printf("%*s^ %s\n", column, "", errorMessage(answer.code));
             break;
         }

@@ -107,6 +107,11 @@ if [ -w /dev/full ]; then
   fi
 fi
 
+# At a terminal (natively: a pseudo-terminal needs a program of this system).
+if [ ${#kalko[@]} -eq 1 ] && command -v python3 >/dev/null; then
+  python3 "$(dirname "$0")/terminal_session.py" "${kalko[0]}" || failures=$((failures + 1))
+fi
+
 if [ $failures -ne 0 ]; then
   echo "$failures failures"
   exit 1
