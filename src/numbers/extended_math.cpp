@@ -31,8 +31,20 @@ struct InverseFactorials {
 constexpr InverseFactorials inverseFactorials;
 constexpr Extended inverseFactorial(int k) { return inverseFactorials.value[k]; }
 
-// The coefficients of the sine and cosine series carry their signs.
+// The coefficients of the sine and cosine series with their signs, from
+// the 21st and 22nd powers down to the 3rd and 4th.
 constexpr Extended alternating(int k) { return k % 4 >= 2 ? -inverseFactorial(k) : inverseFactorial(k); }
+struct TrigonometricSeries {
+    Extended sine[10];
+    Extended cosine[10];
+    constexpr TrigonometricSeries() : sine(), cosine() {
+        for (int i = 0; i < 10; ++i) {
+            sine[i] = alternating(21 - 2 * i);
+            cosine[i] = alternating(22 - 2 * i);
+        }
+    }
+};
+constexpr TrigonometricSeries series;
 
 using x87::roundToWhole;
 using x87::scale;
@@ -49,15 +61,15 @@ Extended expMinusOneSmall(Extended r) {
 // the 21st and 22nd powers, with 1 - y^2/2 exact, and lo in the first order.
 TwoWord sineParts(TwoWord y) {
     const Extended z = y.hi * y.hi;
-    Extended s = alternating(21);
-    for (int k = 19; k >= 3; k -= 2) s = alternating(k) + z * s;
+    Extended s = series.sine[0];
+    for (int i = 1; i < 10; ++i) s = series.sine[i] + z * s;
     return quickTwoSum(y.hi, y.hi * (z * s) + y.lo * (1 - z / 2));
 }
 
 TwoWord cosineParts(TwoWord y) {
     const TwoWord z = twoProduct(y.hi, y.hi);
-    Extended c = alternating(22);
-    for (int k = 20; k >= 4; k -= 2) c = alternating(k) + z.hi * c;
+    Extended c = series.cosine[0];
+    for (int i = 1; i < 10; ++i) c = series.cosine[i] + z.hi * c;
     const TwoWord head = quickTwoSum(1, -z.hi / 2);
     return quickTwoSum(head.hi, head.lo + ((z.hi * z.hi) * c - (z.lo / 2 + y.hi * y.lo)));
 }
