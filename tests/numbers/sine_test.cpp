@@ -12,9 +12,9 @@ namespace kalko {
 namespace {
 
 // Correctly rounded sines, cosines and tangents (mpmath at 300 bits beyond
-// the argument's exponent). The method's budget is under 0.8 ulp: the
-// reduced angle is good to about 2^-110 of itself, the series and the last
-// sum add at most 0.3 ulp to the rounding's half.
+// the argument's exponent). The method's budget is under an ulp: the
+// reduced angle is good to about 2^-110 of itself, and the series and the
+// last sum or quotient add at most about 0.35 ulp to the rounding's half.
 TEST(Sine, IsWithinAnUlpForHugeAndHardArguments) {
     const struct {
         const char* what;
