@@ -192,6 +192,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: onClose(lParam); return 0;
     case WM_DESTROY: onDestroy(); return 0;
     case WM_WINDOWPOSCHANGED: onWindowPosChanged(); return 0;
+    case MSG_KEEP_OWNED_ABOVE: keepOwnedWindowsAbove(window_); return 0;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_GETHOTKEY: return 0;
     case WM_ACTIVATE: {
@@ -203,6 +204,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             paintCaptionStrip(dc);
             ReleaseDC(window_, dc);
         }
+        if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(window_, MSG_KEEP_OWNED_ABOVE, 0, 0);
         // The default handling gives the activated window the focus.
         break;
     }

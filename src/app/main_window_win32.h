@@ -33,6 +33,9 @@ constexpr std::uint16_t ID_CONTROL_PANEL = 0x9012;
 // Asked by a second start of the program: 1 when starting again is to close
 // this one (the flag ToggleStartup), else 0.
 constexpr UINT MSG_QUERY_TOGGLE_MODE = WM_USER + 264;
+// Posted to itself on activation: puts the windows it owns back above it once
+// the activation is complete (the system may lift the owner over them).
+constexpr UINT MSG_KEEP_OWNED_ABOVE = WM_USER + 266;
 
 class MainWindow {
 public:

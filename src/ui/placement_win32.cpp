@@ -1,5 +1,7 @@
 #include "ui/placement_win32.h"
 
+#include <vector>
+
 #include "ui/handles_win32.h"
 
 namespace kalko {
@@ -204,6 +206,31 @@ void fillRect(HDC dc, const Rect& rect, Colour colour) {
 LRESULT dragByClientArea(HWND window, WPARAM wParam, LPARAM lParam) {
     const LRESULT hit = DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
     return hit == HTCLIENT ? HTCAPTION : hit;
+}
+
+namespace {
+
+struct OwnedWindows {
+    HWND owner;
+    std::vector<HWND> found;  // top to bottom
+};
+
+BOOL CALLBACK collectOwned(HWND window, LPARAM list) {
+    auto& owned = *reinterpret_cast<OwnedWindows*>(list);
+    if (window != owned.owner && IsWindowVisible(window) && GetWindow(window, GW_OWNER) == owned.owner)
+        owned.found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+void keepOwnedWindowsAbove(HWND owner) {
+    OwnedWindows owned = {owner, {}};
+    EnumWindows(collectOwned, reinterpret_cast<LPARAM>(&owned));
+    // The lowest first: each one raised goes above those raised before it.
+    for (auto window = owned.found.rbegin(); window != owned.found.rend(); ++window) {
+        SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
 }
 
 }  // namespace kalko

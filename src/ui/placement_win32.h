@@ -55,4 +55,8 @@ void fillRect(HDC dc, const Rect& rect, Colour colour);
 // answer is HTCLIENT.
 LRESULT dragByClientArea(HWND window, WPARAM wParam, LPARAM lParam);
 
+// Puts the visible windows that the window owns back above it, in the order
+// they had: an owned window stays above its owner.
+void keepOwnedWindowsAbove(HWND owner);
+
 }  // namespace kalko

@@ -168,5 +168,29 @@ TEST_F(AboutBoxTest, CloseEnterAndEscapeCloseItBackToTheWorkArea) {
     }
 }
 
+// Whether `upper` stands above `lower` among the top-level windows.
+bool isAbove(HWND upper, HWND lower) {
+    for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+        if (below == lower) return true;
+    }
+    return false;
+}
+
+TEST_F(AboutBoxTest, StaysAboveTheMainWindowWhenAnotherDialogCloses) {
+    const HWND box = openByCommand();
+    ASSERT_NE(box, nullptr);
+    SendMessageA(mainWindow.window(), WM_COMMAND, cmd::HotKeySelection, 0);
+    pump();
+    const HWND dialog = GetForegroundWindow();
+    ASSERT_NE(dialog, box);
+    ASSERT_NE(dialog, mainWindow.window());
+    SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    pump();
+    ASSERT_FALSE(IsWindow(dialog));
+    ASSERT_TRUE(IsWindow(box));
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_TRUE(isAbove(box, mainWindow.window()));
+}
+
 }  // namespace
 }  // namespace kalko
