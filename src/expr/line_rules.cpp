@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/scanner.h"
 #include "expr/parser.h"
+#include "numbers/fpu.h"
 #include "numbers/number_writer.h"
 
 namespace kalko {
@@ -57,6 +58,7 @@ LineAnswer answerLine(std::string_view line, NumberFormat format) {
 }
 
 void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer) {
+    keepExtendedPrecision();
     answer.action = LineAction::NewLine;
     answer.expression.clear();
     answer.result.clear();
