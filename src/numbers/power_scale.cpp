@@ -2,35 +2,15 @@
 
 #include <cmath>
 
+#include "numbers/two_word.h"
+
 namespace kalko {
 
 namespace {
 
-// A value as an unevaluated sum hi + lo, |lo| at most half an ulp of hi.
-struct Pair {
-    Extended hi;
-    Extended lo;
-};
-
-// Splits a 64-bit mantissa into two halves of 32 bits, whose products are exact.
-Pair split(Extended a) {
-    constexpr Extended splitter = 4294967297.0L;  // 2^32 + 1
-    const Extended c = splitter * a;
-    const Extended hi = c - (c - a);
-    return {hi, a - hi};
-}
-
-// a × b exactly, as the rounded product and its error.
-Pair twoProduct(Extended a, Extended b) {
-    const Extended p = a * b;
-    const Pair x = split(a);
-    const Pair y = split(b);
-    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
-}
-
 // (hi + lo) × 2^exponent with hi in [0.5, 1), so powers never overflow.
 struct Scaled {
-    Pair value;
+    TwoWord value;
     long exponent;
 };
 
@@ -43,7 +23,7 @@ Scaled normalised(Extended hi, Extended lo, long exponent) {
 }
 
 Scaled multiply(const Scaled& a, const Scaled& b) {
-    const Pair p = twoProduct(a.value.hi, b.value.hi);
+    const TwoWord p = twoProduct(a.value.hi, b.value.hi);
     return normalised(p.hi, p.lo + (a.value.hi * b.value.lo + a.value.lo * b.value.hi), a.exponent + b.exponent);
 }
 
@@ -65,13 +45,13 @@ Extended scaleByPower(Extended x, std::uint32_t base, std::int32_t n) {
     const Scaled p = power(base, static_cast<std::uint32_t>(n < 0 ? -n : n));
     Extended m;
     if (n >= 0) {
-        const Pair product = twoProduct(mantissa, p.value.hi);
+        const TwoWord product = twoProduct(mantissa, p.value.hi);
         m = product.hi + (product.lo + mantissa * p.value.lo);
         return std::ldexp(m, static_cast<int>(exponent + p.exponent));
     }
     // mantissa / (hi + lo), the first quotient corrected by its remainder.
     const Extended q = mantissa / p.value.hi;
-    const Pair back = twoProduct(q, p.value.hi);
+    const TwoWord back = twoProduct(q, p.value.hi);
     const Extended remainder = ((mantissa - back.hi) - back.lo) - q * p.value.lo;
     m = q + remainder / p.value.hi;
     return std::ldexp(m, static_cast<int>(exponent - p.exponent));
