@@ -77,22 +77,24 @@ Value inv(const Value& a) {
 // A finite real base to a whole real power has a real power: the complex
 // formula still raises the errors and places the result, but the digits
 // are those of the real power of the magnitude, which is exact wherever the
-// format holds it (2^64, 10^18), with the sign of an odd power.
+// format holds it (2^64, 10^18), with the sign of an odd power. A positive
+// base to any real power takes its digits the same way.
 //
-// Most powers in a sheet are small whole powers of moderate reals (a^2).
-// When |b ln a| is bounded by the binary exponent of a to well within the
-// exponential's limits, no step of the formula can raise, so the power is
-// taken directly, with the marks and the error position the formula leaves.
+// Most powers in a sheet are small whole powers of moderate reals (a^2),
+// or real powers of positive reals. When |b ln a| is bounded by the binary
+// exponent of a to well within the exponential's limits, no step of the
+// formula can raise, so the power is taken directly, with the marks and the
+// error position the formula leaves.
 Value pow(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
-    if (a.isReal() && b.isReal() && std::isnormal(a.re) && b.re == std::trunc(b.re) &&
+    if (a.isReal() && b.isReal() && std::isnormal(a.re) && (a.re > 0 || b.re == std::trunc(b.re)) &&
         std::fabs(b.re) <= 65536) {
         // |ln a| < (|e| + 1) ln 2 for the binary exponent e of a, and
         // 15,000 ln 2 is below 10,400.
         if (std::fabs(b.re) * (std::abs(binaryExponent(a.re)) + 1) <= 15000) {
             Value r;
             copyMarks(r, b);
-            const Extended magnitude = extWholePower(std::fabs(a.re), b.re);
+            const Extended magnitude = extPowWithinLimits(std::fabs(a.re), b.re);
             const bool odd = static_cast<std::int64_t>(b.re) % 2 != 0;
             r.re = a.re < 0 && odd ? -magnitude : magnitude;
             errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
@@ -101,7 +103,10 @@ Value pow(const Value& a, const Value& b) {
     }
     const Value logarithm = ln(a);
     Value r = exp(mul(logarithm, b));
-    if (a.isReal() && b.isReal() && std::isfinite(a.re) && b.re == std::trunc(b.re)) {
+    // A real power's digits: those of the power of the magnitude, which
+    // rounds once. The formula above has run the checks with the same
+    // logarithm and product, so this raises nothing it did not.
+    if (a.isReal() && b.isReal() && std::isfinite(a.re) && (a.re > 0 || b.re == std::trunc(b.re))) {
         const Extended magnitude = extPow(std::fabs(a.re), b.re);
         r.re = a.re < 0 && std::fmod(b.re, 2) != 0 ? -magnitude : magnitude;
         r.im = 0;

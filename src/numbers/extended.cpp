@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "numbers/extended_math.h"
+#include "numbers/log_exp.h"
 #include "numbers/pi.h"
 
 namespace kalko {
@@ -114,26 +115,48 @@ Extended extExp(Extended x) {
     return exponential(x);
 }
 
-Extended extLn(Extended x) {
+namespace {
+
+// extLn, keeping the logarithm in two words.
+Extended checkedLog(Extended x, TwoWord& logarithm) {
     checkReal(x, Throw | NotNegative | NotZero, unknownPosition);
-    return naturalLog(x);
+    logarithm = logInTwoWords(x);
+    return logarithm.hi;
 }
 
-Extended extLog(Extended base, Extended x) { return extDiv(extLn(x), extLn(base)); }
+}  // namespace
+
+Extended extLn(Extended x) {
+    TwoWord logarithm;
+    return checkedLog(x, logarithm);
+}
+
+// The quotient of the two-word logarithms, rounded once: a power of the
+// base (1000 to the base 10) gives its exponent exactly.
+Extended extLog(Extended base, Extended x) {
+    TwoWord numerator, denominator;
+    const Extended q = extDiv(checkedLog(x, numerator), checkedLog(base, denominator));
+    if (!std::isfinite(q)) return q;
+    return (numerator / denominator).hi;
+}
+
 Extended extPow(Extended x, Extended y) {
-    const Extended exponent = extMul(y, extLn(x));
-    checkExpLimits(exponent);
     Extended power;
-    if (exactPower(x, y, power)) return power;
-    return exponential(exponent);
+    const bool exact = exactPower(x, y, power);
+    // Within the bound of pow's whole-power shortcut no check below can fail.
+    if (exact && std::fabs(y) * (std::abs(binaryExponent(x)) + 1) <= 15000) return power;
+    TwoWord logarithm;
+    checkExpLimits(extMul(y, checkedLog(x, logarithm)));
+    if (exact) return power;
+    return exponentialOf(logarithm * y);
 }
 
 int binaryExponent(Extended x) { return fieldsOf(x).biasedExponent - exponentBias + 1; }
 
-Extended extWholePower(Extended x, Extended n) {
+Extended extPowWithinLimits(Extended x, Extended y) {
     Extended power;
-    if (exactPower(x, n, power)) return power;
-    return exponential(extMul(n, extLn(x)));
+    if (exactPower(x, y, power)) return power;
+    return exponentialOf(logInTwoWords(x) * y);
 }
 
 Extended extSin(Extended x) { return sine(inRange(x)); }

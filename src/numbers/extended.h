@@ -54,9 +54,9 @@ Extended extLog(Extended base, Extended x);
 Extended extPow(Extended x, Extended y);
 // The exponent e of a normal x = f 2^e with 0.5 <= |f| < 1, read from its bits.
 int binaryExponent(Extended x);
-// x^n for a positive normal x and a whole n when n ln x is known to lie
-// within the exponential's limits: extPow's value, without its checks.
-Extended extWholePower(Extended x, Extended n);
+// x^y for a positive normal x when y ln x is known to lie within the
+// exponential's limits: extPow's value, without its checks.
+Extended extPowWithinLimits(Extended x, Extended y);
 Extended extSin(Extended x);
 Extended extCos(Extended x);
 Extended extSinh(Extended x);

@@ -1,21 +1,14 @@
 #include "numbers/extended_math.h"
 #include "numbers/angle_reduction.h"
+#include "numbers/log_exp.h"
 #include "numbers/two_word.h"
 #include "numbers/x87.h"
 
 #include <cmath>
-#include <limits>
 
 namespace kalko {
 
 namespace {
-
-// ln 2 in two parts: the high part has 48 bits, so n × ln2Hi is exact for
-// every |n| below 2^16.
-constexpr Extended ln2Hi = 0xb.17217f7d1cf0000p-4L;
-constexpr Extended ln2Lo = 0xf.35793c7673007e6p-53L;
-constexpr Extended ln2 = 0xb.17217f7d1cf79acp-4L;
-constexpr Extended log2e = 0xb.8aa3b295c17f0bcp-3L;
 
 // 1/k! for k up to 22, each correctly rounded by the compiler.
 struct InverseFactorials {
@@ -47,14 +40,6 @@ struct TrigonometricSeries {
 constexpr TrigonometricSeries series;
 
 using x87::roundToWhole;
-using x87::scale;
-
-// e^r - 1 for |r| <= 0.35: Taylor to r^17, whose tail is below 2^-70.
-Extended expMinusOneSmall(Extended r) {
-    Extended q = inverseFactorial(17);
-    for (int k = 16; k >= 2; --k) q = q * r + inverseFactorial(k);
-    return r + r * (r * q);
-}
 
 // The parts of sin y and cos y for y = hi + lo, |y| <= pi/4 (a little
 // beyond is harmless), as hi + lo words whose sum rounds once: Taylor to
@@ -78,31 +63,13 @@ TwoWord cosineParts(TwoWord y) {
 Extended sineOf(TwoWord y) { return y.hi == 0 ? y.hi : sineParts(y).hi; }
 Extended cosineOf(TwoWord y) { return cosineParts(y).hi; }
 
-constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
-
 }  // namespace
 
-Extended exponential(Extended x, int shift) {
-    if (x != x) return x;
-    // Beyond these the result is out of the format for any shift we use.
-    if (x > 11400) return infinity;
-    if (x < -11500) return 0;
-    const Extended n = roundToWhole(x * log2e);
-    const Extended r = (x - n * ln2Hi) - n * ln2Lo;
-    return scale(1 + expMinusOneSmall(r), n + shift);
-}
+Extended exponential(Extended x, int shift) { return exponentialOf({x, 0}, shift); }
 
-Extended naturalLog(Extended x) {
-    // Near 1, x - 1 is exact and fyl2xp1 keeps its relative precision.
-    if (x > 0.71L && x < 1.29L) return x87::yLog2XPlusOne(x - 1, ln2);
-    return x87::yLog2X(x, ln2);
-}
+Extended naturalLog(Extended x) { return logInTwoWords(x).hi; }
 
-Extended logOnePlus(Extended x) {
-    if (!(std::fabs(x) < 0.29L)) return naturalLog(1 + x);
-    // fyl2xp1 takes x itself: 1 + x would round away the digits of a small x.
-    return x87::yLog2XPlusOne(x, ln2);
-}
+Extended logOnePlus(Extended x) { return logOnePlusInTwoWords({x, 0}).hi; }
 
 Extended sine(Extended x) {
     const ReducedAngle r = reduceAngle(x);

@@ -50,18 +50,4 @@ inline Extended partialRemainder(Extended x, Extended m) {
     return x;
 }
 
-// y × log2(x).
-inline Extended yLog2X(Extended x, Extended y) {
-    Extended result;
-    asm("fyl2x" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
-    return result;
-}
-
-// y × log2(x + 1), precise for small x.
-inline Extended yLog2XPlusOne(Extended x, Extended y) {
-    Extended result;
-    asm("fyl2xp1" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
-    return result;
-}
-
 }  // namespace kalko::x87

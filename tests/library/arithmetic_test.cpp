@@ -133,9 +133,12 @@ TEST(Power, ARealBaseToAWholePowerIsRealAndExact) {
         EXPECT_EQ(r.re, c.power);
         EXPECT_EQ(r.im, 0);
     }
-    // Beyond the format's exact integers the power is real and as close.
+    // Beyond the format's exact integers the power is real and rounded once:
+    // 3^41 = 36472996377170786403 needs 65 bits and lies midway between
+    // its neighbours, which the two-word power (2^-75 off) may give either.
     const Value big = pow(Value(-3, 0), Value(41, 0));
-    EXPECT_TRUE(near(big.re / -36472996377170786403.0L, 1, 1e-18L));
+    EXPECT_TRUE(big.re == -36472996377170786402.0L || big.re == -36472996377170786404.0L)
+        << static_cast<double>(big.re);
     EXPECT_EQ(big.im, 0);
     expectMarks(pow(literal(-2, 0, 2), literal(3, 3, 4)), 3, 4, -1, 4);
     // Non-whole exponents and complex bases keep the principal value.
@@ -154,15 +157,16 @@ std::int32_t raisedCode(F f) {
     return 0;
 }
 
-// Small whole powers of moderate reals skip the complex formula; they must
-// leave what it leaves: the value, the exponent's marks, the error and the
-// position it is reported at. The bases near the format's ends lie on both
-// sides of the shortcut's bound.
+// Small whole powers of moderate reals, and powers of positive reals, skip
+// the complex formula; they must leave what it leaves: the value, the
+// exponent's marks, the error and the position it is reported at. The bases
+// near the format's ends lie on both sides of the shortcut's bound.
 TEST(Power, AWholePowerTakenDirectlyLeavesWhatTheFormulaLeaves) {
     const Extended bases[] = {2, -2, 464, -464, 0.1L, -0.1L, 3.5L, 1, -1, 1e300L, -1e-300L, 1e4000L, -1e-4000L};
-    const Extended exponents[] = {0, -0.0L, 1, 2, 3, -1, -2, 7, 16, 30, -30, 100, 1000};
+    const Extended exponents[] = {0, -0.0L, 1, 2, 3, -1, -2, 7, 16, 30, -30, 100, 1000, 0.5L, -2.5L, 1000.25L};
     for (const Extended base : bases) {
         for (const Extended exponent : exponents) {
+            if (base < 0 && exponent != std::trunc(exponent)) continue;  // a complex power
             SCOPED_TRACE(std::to_string(static_cast<double>(base)) + "^" +
                          std::to_string(static_cast<double>(exponent)));
             const Value a = literal(base, 0, 2);

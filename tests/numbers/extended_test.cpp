@@ -102,11 +102,14 @@ TEST(ExtendedPrimitives, ExponentialLogarithmAndPower) {
         value("exp -11358 is subnormal", [] { return extExp(-11358); }, 1.9198e-4933L, 1e-4L),
         value("exp NaN", [] { return extExp(nan); }, nan),
         value("ln 1", [] { return extLn(1); }, 0),
-        value("ln 10", [] { return extLn(10); }, 2.30258509299404568401799145468436421L, 1e-19L),
+        // The two-word logarithm rounds once: correctly rounded, as is the
+        // quotient of two of them.
+        value("ln 10", [] { return extLn(10); }, 0x9.35d8dddaaa8ac17p-2L),
         error("ln 0", [] { return extLn(0); }, CannotBeZero, 0),
         error("ln -1", [] { return extLn(-1); }, NegativeNotAllowed, 0),
         error("ln of an infinity", [] { return extLn(HUGE_VALL); }, DomainRange, 0),
-        value("log 2 of 1024", [] { return extLog(2, 1024); }, 10, 1e-19L),
+        value("log 2 of 1024", [] { return extLog(2, 1024); }, 10),
+        value("log 10 of 1000", [] { return extLog(10, 1000); }, 3),
         error("log 1 of 5", [] { return extLog(1, 5); }, DivisionByZero, keptPosition),
         error("log -2 of 5", [] { return extLog(-2, 5); }, NegativeNotAllowed, 0),
         value("10^1 is exact", [] { return extPow(10, 1); }, 10),
@@ -139,7 +142,8 @@ TEST(ExtendedPrimitives, TrigonometricAndHyperbolic) {
         value("sinh 1e-10", [] { return extSinh(1e-10L); }, 1e-10L, 1e-19L),
         value("sinh -1", [] { return extSinh(-1); }, -1.17520119364380145688238185059560082L, 1e-18L),
         value("cosh 2", [] { return extCosh(2); }, 3.76219569108363145956221347777499025L, 1e-18L),
-        value("cosh 11357 is finite", [] { return extCosh(11357); }, 8.0e4931L, 0.2L),
+        // e^x / 2 rounded once, within an ulp (2^-63 relative).
+        value("cosh 11357 is finite", [] { return extCosh(11357); }, 0xc.e2773666cc8cc68p+16380L, 0x1p-63L),
         value("cosh 11400 is infinite", [] { return extCosh(11400); }, HUGE_VALL),
         value("sinh -11400 is infinite", [] { return extSinh(-11400); }, -HUGE_VALL),
         error("cosh of an infinity", [] { return extCosh(HUGE_VALL); }, DomainRange, 0),
@@ -295,14 +299,14 @@ TEST(ExtendedPrimitives, GiveTheSameBitsInBothBuilds) {
         const char* name;
         Extended result, bits;
     } cases[] = {
-        {"extExp(1)", extExp(1), 0xa.df85458a2bb4a9ap-2L},
+        {"extExp(1)", extExp(1), 0xa.df85458a2bb4a9bp-2L},
         {"extLn(10)", extLn(10), 0x9.35d8dddaaa8ac17p-2L},
         {"extPow(10, 1)", extPow(10, 1), 10},
         {"extPow(10, 2)", extPow(10, 2), 100},
         {"extPow(10, 20)", extPow(10, 20), 1e20L},
         {"extPow(10, -3)", extPow(10, -3), 0.001L},
         {"extPow(2, -16000)", extPow(2, -16000), 0x1p-16000L},
-        {"extPow(10, 30)", extPow(10, 30), 0xc.9f2c9cd04674f13p+96L},
+        {"extPow(10, 30)", extPow(10, 30), 0xc.9f2c9cd04674edfp+96L},
         {"extSin(1)", extSin(1), 0xd.76aa47848677021p-4L},
         {"extCos(1)", extCos(1), 0x8.a51407da8345c92p-4L},
         {"extSin(100)", extSin(100), -0x8.1a12dbc626dc038p-4L},

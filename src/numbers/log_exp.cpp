@@ -1,0 +1,110 @@
+#include "numbers/log_exp.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "numbers/log_exp_tables.h"
+#include "numbers/x87.h"
+
+namespace kalko {
+
+namespace {
+
+using namespace logexp;
+
+constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
+constexpr Extended notANumber = std::numeric_limits<Extended>::quiet_NaN();
+constexpr int exponentBias = 16383;
+
+// (-1)^(n+1) / n, the coefficients of ln(1 + r).
+constexpr Extended logCoefficient(int n) { return (n % 2 == 0 ? -1.0L : 1.0L) / n; }
+
+// ln(1 + r) for |r| < 2^-8. The terms through r^3 are summed in two words;
+// from r^4 on they are below 2^-26 of the whole and plain extended keeps
+// them to 2^-88 of it. The last term kept, r^13/13, is below 2^-96.
+TwoWord logOnePlusSmall(TwoWord r) {
+    Extended tail = logCoefficient(13);
+    for (int n = 12; n >= 4; --n) tail = tail * r.hi + logCoefficient(n);
+    const TwoWord square = r * r;
+    const TwoWord cube = square * r;
+    const TwoWord halfSquare{square.hi / 2, square.lo / 2};
+    return (r - halfSquare) + (cube * TwoWord{thirdHi, thirdLo} + (square.hi * square.hi) * tail);
+}
+
+// 1/n!, the coefficients of e^r - 1.
+constexpr Extended expCoefficient(int n) {
+    Extended factorial = 1;
+    for (int k = 2; k <= n; ++k) factorial *= k;
+    return 1 / factorial;
+}
+
+}  // namespace
+
+TwoWord logInTwoWords(Extended x) {
+    if (!(x > 0)) return {x == 0 ? -infinity : notANumber, 0};
+    if (x == infinity) return {x, 0};
+    int k = 0;
+    if (x < std::numeric_limits<Extended>::min()) {
+        x *= 0x1p64L;  // exact: a subnormal has at most 63 bits
+        k = -64;
+    }
+    // x = 2^k m with m in [1, 2): the integer bit and the fraction.
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    std::uint64_t significand;
+    std::uint16_t top;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&top, bytes + 8, 2);
+    k += (top & 0x7FFF) - exponentBias;
+    const unsigned index = static_cast<unsigned>(significand >> 55) & 255;
+    // m in halves of 32 bits, so that each times the 24-bit inverse is exact.
+    Extended high = static_cast<Extended>(significand >> 32) * 0x1p-31L;
+    Extended low = static_cast<Extended>(significand & 0xFFFFFFFFu) * 0x1p-63L;
+    if (index >= 106) {
+        high /= 2;
+        low /= 2;
+        ++k;
+    }
+    const LogEntry& entry = logTable[index];
+    // m inverse - 1 in two words, exactly: high inverse lies within 2^-8 of 1.
+    const TwoWord r = twoSum(high * entry.inverse - 1, low * entry.inverse);
+    const Extended n = k;
+    const TwoWord multiple = twoSum(n * ln2Part1, entry.minusLogHi);
+    return (multiple + (n * ln2Part2 + (entry.minusLogLo + n * ln2Part3))) + logOnePlusSmall(r);
+}
+
+TwoWord logOnePlusInTwoWords(TwoWord t) {
+    if (!(t.hi > -1)) return {t.hi == -1 ? -infinity : notANumber, 0};
+    if (t.hi == infinity) return t;
+    // 1 + t = u (1 + c), with c below an ulp: ln(1 + c) = c - c^2/2 to 2^-126.
+    const TwoWord u = twoSum(1, t.hi);
+    const TwoWord c = twoSum(u.lo, t.lo) / TwoWord{u.hi, 0};
+    return (logInTwoWords(u.hi) + c) + -(c.hi * c.hi / 2);
+}
+
+Extended exponentialOf(TwoWord z, int shift) {
+    const Extended x = z.hi;
+    if (x != x) return x;
+    // Beyond these the result is out of the format for any shift we use.
+    if (x > 11400) return infinity;
+    if (x < -11500) return 0;
+    // z = k ln2/256 + r with |r| <= ln2/512; x - k stepPart1 is exact, the two
+    // being within a factor of two of each other.
+    const Extended k = x87::roundToWhole(x * stepsPerUnit);
+    const TwoWord r = (twoSum(x - k * stepPart1, -(k * stepPart2)) + z.lo) + -(k * stepPart3);
+    // e^r - 1 = r.hi + q: the terms from r^2 on are below 2^-19, and those
+    // beyond r^7 below 2^-90.
+    Extended series = expCoefficient(7);
+    for (int n = 6; n >= 2; --n) series = series * r.hi + expCoefficient(n);
+    const Extended q = r.lo + (r.hi * r.hi) * series;
+    const int steps = static_cast<int>(k);
+    const PowerEntry& power = twoToTheStep[steps & 255];
+    // 2^(j/256) (1 + r.hi + q), rounded once by the last addition.
+    const TwoWord product = twoProduct(power.hi, r.hi);
+    const TwoWord sum = quickTwoSum(power.hi, product.hi);
+    const Extended rest = sum.lo + (product.lo + (power.hi * q + power.lo * (1 + r.hi)));
+    return x87::scale(sum.hi + rest, (steps >> 8) + shift);
+}
+
+}  // namespace kalko
