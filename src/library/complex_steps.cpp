@@ -4,6 +4,7 @@
 
 #include "library/complex.h"
 #include "numbers/extended_math.h"
+#include "numbers/log_exp.h"
 
 namespace kalko {
 
@@ -29,25 +30,38 @@ Complex squareRoot(Complex z) {
     return {b / (2 * t), z.im < 0 ? -t : t};
 }
 
+namespace {
+
+// |1 + d + n i|^2 - 1 = 2d + d^2 + n^2 in two words: no rounding of the
+// squares, which near |z| = 1 carry the digits of the logarithm.
+TwoWord squaredMagnitudeMinusOne(Extended d, Extended n) {
+    return (twoProduct(d, d) + 2 * d) + twoProduct(n, n);
+}
+
+Extended halfLogOnePlus(TwoWord t) { return logOnePlusInTwoWords(t).hi / 2; }
+
+}  // namespace
+
 Extended logOfMagnitude(Extended re, Extended im) {
     const Extended a = std::fabs(re), b = std::fabs(im);
-    const Extended m = a > b ? a : b;
+    const Extended m = a > b ? a : b, n = a > b ? b : a;
+    // A real or imaginary z: ln |z| itself, rounded once.
+    if (n == 0 && m > 0 && std::isfinite(m)) return naturalLog(m);
     if (m >= 0.5L && m < 2) {
-        // Near |z| = 1 the logarithm below is a small difference of rounded
-        // terms; here |z|^2 - 1 is formed without rounding |z|^2 (m - 1 is
-        // exact).
-        const Extended n = a > b ? b : a;
-        const Extended t = (m - 1) * (m + 1) + n * n;
-        if (t > -0.5L && t < 1) return logOnePlus(t) / 2;
+        // Near |z| = 1 the logarithm is ln(1 + t) for a small t, formed
+        // without rounding (m - 1 is exact).
+        const TwoWord t = squaredMagnitudeMinusOne(m - 1, n);
+        if (t.hi > -0.5L && t.hi < 1) return halfLogOnePlus(t);
     }
-    // Scaled by the larger part, so that the squares stay in range.
-    const Extended x = a / m, y = b / m;
-    return naturalLog(m) + naturalLog(std::sqrt(x * x + y * y));
+    // Scaled by the larger part, so that the square stays in range.
+    const Extended q = n / m;
+    const TwoWord half = logOnePlusInTwoWords(twoProduct(q, q));
+    return (logInTwoWords(m) + TwoWord{half.hi / 2, half.lo / 2}).hi;
 }
 
 Complex logOnePlus(Complex w) {
-    const Extended t = w.re * (2 + w.re) + w.im * w.im;  // |1 + w|^2 - 1
-    const Extended magnitude = t > -0.5L ? logOnePlus(t) / 2 : logOfMagnitude(1 + w.re, w.im);
+    const TwoWord t = squaredMagnitudeMinusOne(w.re, w.im);  // |1 + w|^2 - 1
+    const Extended magnitude = t.hi > -0.5L ? halfLogOnePlus(t) : logOfMagnitude(1 + w.re, w.im);
     return {magnitude, principalAngle(1 + w.re, w.im)};
 }
 

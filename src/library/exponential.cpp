@@ -1,5 +1,7 @@
 #include "library/exponential.h"
 
+#include <cmath>
+
 #include "base/errors.h"
 #include "library/argument_checks.h"
 #include "library/arithmetic.h"
@@ -7,6 +9,8 @@
 #include "library/complex_steps.h"
 #include "library/library_constants.h"
 #include "numbers/extended.h"
+#include "numbers/log_exp.h"
+#include "numbers/pi.h"
 
 namespace kalko {
 
@@ -67,12 +71,36 @@ Value ln(const Value& z) {
     return r;
 }
 
+// 1/n rounded costs a real root |ln x| ulps: where the reciprocal is not
+// exact, the magnitude is e^(ln|x| / n) with the quotient in two words. A
+// negative base keeps the principal root's angle pi/n.
 Value root(const Value& n, const Value& x) {
     const Value exponent = inv(n);
-    return pow(x, exponent);
+    Value r = pow(x, exponent);
+    if (!x.isReal() || !n.isReal() || x.re == 0 || !std::isfinite(x.re) || !std::isfinite(n.re)) return r;
+    const TwoWord unit = twoProduct(exponent.re, n.re);
+    if (unit.hi == 1 && unit.lo == 0) return r;
+    const Extended magnitude = exponentialOf(logInTwoWords(std::fabs(x.re)) / TwoWord{n.re, 0});
+    if (x.re > 0) {
+        r.re = magnitude;
+    } else {
+        const Extended angle = extendedPi * exponent.re;
+        r.re = magnitude * extCos(angle);
+        r.im = magnitude * extSin(angle);
+    }
+    return r;
 }
 
-Value sqrt(const Value& z) { return root(twoValue, z); }
+// fsqrt rounds the square root of a real once; a negative real's root is
+// imaginary, with a real part of exactly 0.
+Value sqrt(const Value& z) {
+    Value r = root(twoValue, z);
+    if (z.isReal() && z.re != 0 && std::isfinite(z.re)) {
+        r.re = z.re > 0 ? std::sqrt(z.re) : 0;
+        r.im = z.re > 0 ? 0 : std::sqrt(-z.re);
+    }
+    return r;
+}
 
 Value cbrt(const Value& z) { return root(threeValue, z); }
 
@@ -81,7 +109,12 @@ Value logB(const Value& b, const Value& x) {
     checkValue(x, Throw | NotZero, x.end);
     const Value numerator = ln(x);
     const Value denominator = ln(b);
-    return div(numerator, denominator);
+    Value r = div(numerator, denominator);
+    // The quotient of the two-word logarithms rounds once: lg 1024 is 10.
+    if (b.isReal() && x.isReal() && b.re > 0 && std::isfinite(b.re) && std::isfinite(x.re)) {
+        r.re = (logInTwoWords(std::fabs(x.re)) / logInTwoWords(b.re)).hi;
+    }
+    return r;
 }
 
 Value log(const Value& z) { return logB(tenValue, z); }
