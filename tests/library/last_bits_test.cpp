@@ -4,21 +4,14 @@
 // the range, subnormals, whole powers beyond 64 bits, large |y ln x|.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "library/arithmetic.h"
 #include "library/exponential.h"
+#include "numbers/ulps.h"
 
 namespace kalko {
 namespace {
-
-// The distance of got from want in units of want's last place; the ulp of a
-// subnormal is that of the smallest normal number's grid.
-Extended ulps(Extended got, Extended want) {
-    return std::fabs(got - want) / std::ldexp(1.0L, std::max(std::ilogb(want), -16382) - 63);
-}
 
 Extended logarithm(Extended x, Extended) { return ln(Value(x, 0)).re; }
 Extended exponential(Extended x, Extended) { return exp(Value(x, 0)).re; }
@@ -111,7 +104,7 @@ TEST(LastBits, RealFunctionsRoundCorrectly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<double>(c.a)) + ", " + std::to_string(static_cast<double>(c.b)));
         const Extended result = c.function(c.a, c.b);
-        EXPECT_LE(ulps(result, c.expected), c.tolerance) << static_cast<double>(result);
+        EXPECT_LE(ulpsApart(result, c.expected), c.tolerance) << static_cast<double>(result);
     }
 }
 
@@ -124,8 +117,8 @@ TEST(LastBits, RootsOfNegativeRealsLieOnTheirPrincipalRays) {
     // 3 (cos pi/3 + i sin pi/3), at the angle pi (1/3) rounded twice, which
     // moves the cosine by up to tan(pi/3) 2^-64 relative: 2 ulps of 1.5.
     const Value cube = cbrt(Value(-27, 0));
-    EXPECT_LE(ulps(cube.re, 1.5L), 2);
-    EXPECT_LE(ulps(cube.im, 0xa.646e17211cbfeb6p-2L), 1);
+    EXPECT_LE(ulpsApart(cube.re, 1.5L), 2);
+    EXPECT_LE(ulpsApart(cube.im, 0xa.646e17211cbfeb6p-2L), 1);
 }
 
 }  // namespace
