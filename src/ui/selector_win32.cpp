@@ -59,14 +59,23 @@ Selector::Selector(std::uint16_t id, const char* text, std::uint32_t flags, HWND
     // that the field still shows widthChars characters beside the arrow:
     // without them two digits or "round" were cut.
     const int comboFrame = combo ? 2 * GetSystemMetrics(SM_CXEDGE) + metrics.averageWidth : 0;
-    const Size size = {widthChars * metrics.averageWidth + GetSystemMetrics(SM_CXVSCROLL) + comboFrame,
-                       rows * metrics.height + (combo ? metrics.height / 2 : 0)};
+    margin_ = GetSystemMetrics(SM_CXVSCROLL) + comboFrame;
+    const Size size = {widthChars * metrics.averageWidth + margin_, rows * metrics.height};
     if (combo) {
         createWindow(comboClass, WS_EX_CLIENTEDGE, comboStyle, parent, size);
+        // A combo box's height is that of its field and its open list
+        // together: the list shows the rows in full, in the control's font.
+        if (window()) {
+            const int field = windowSize(window(), OuterSize).height;
+            const auto row = static_cast<int>(SendMessageA(window(), CB_GETITEMHEIGHT, 0, 0));
+            comboHeight_ = field + rows * (row > 0 ? row : metrics.height) + 2 * GetSystemMetrics(SM_CYBORDER);
+            SetWindowPos(window(), nullptr, 0, 0, size.width, comboHeight_,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     } else {
         const DWORD style = listStyle | (this->flags() & SelectorMultiple ? multipleSelection : 0);
         createWindow(listClass, WS_EX_CLIENTEDGE, style, parent, size);
-        // The rows themselves: the edge comes on top (a combo box's height is its list's).
+        // The rows themselves: the edge comes on top.
         if (window()) setWindowSize(window(), size.width, size.height, ClientSize);
     }
 
@@ -117,12 +126,23 @@ std::string Selector::itemText(int index) const {
 }
 
 int Selector::addItem(const char* text) {
+    fitItem(text);
     return static_cast<int>(send(CB_ADDSTRING, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
 int Selector::insertItem(int index, const char* text) {
+    fitItem(text);
     return static_cast<int>(
         send(CB_INSERTSTRING, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+}
+
+void Selector::fitItem(const char* text) {
+    if (!window() || !text) return;
+    const Size now = windowSize(window(), OuterSize);
+    const int wanted = textExtent(window(), text).width + margin_;
+    if (wanted <= now.width) return;
+    SetWindowPos(window(), nullptr, 0, 0, wanted, isCombo() ? comboHeight_ : now.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Selector::removeItem(int index) { send(CB_DELETESTRING, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
@@ -161,6 +181,13 @@ Callback Selector::storeDouble(double& target) {
 LRESULT Selector::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case MSG_STORE_VALUE: storeValue(); return 0;
+    case WM_KEYDOWN:
+        // Enter and Escape in an open list only close it (Enter taking the item).
+        if ((wParam == VK_RETURN || wParam == VK_ESCAPE) && isCombo() &&
+            SendMessageA(window(), CB_GETDROPPEDSTATE, 0, 0)) {
+            return callBase(message, wParam, lParam);
+        }
+        return Component::handleMessage(message, wParam, lParam);
     case WM_KILLFOCUS: {
         const LRESULT result = callBase(message, wParam, lParam);
         storeValue();

@@ -8,11 +8,12 @@
 //   auto* s = new Selector(0, "Font", 0, parent, {}, &fontName, 20, 5);  s->addItem("Arial");
 //
 // Width: widthChars average characters plus a scroll bar (and for a combo box
-// its edges and field margins); height: rows lines
-// (half a line more for a combo box, whose height includes its drop-down
-// list); a list box's client area has that size. A combo asked for fewer than 2 rows gets
-// 3; a list box 1 row, and becomes a single-row list (SelectorSingleRow),
-// whose range always runs downwards. The choice is stored on MSG_STORE_VALUE
+// its edges and field margins), widened where an item would be cut; height:
+// rows lines, which a list box's client area and a combo box's open list
+// show. A combo asked for fewer than 2 rows gets 3; a list box 1 row, and
+// becomes a single-row list (SelectorSingleRow), whose range always runs
+// downwards. Enter and Escape go to the parent window, but in an open list
+// they only close it. The choice is stored on MSG_STORE_VALUE
 // (a panel sends it on a selection change) and when the focus leaves: the
 // callback hears the selected index, or the bound string takes its text.
 #pragma once
@@ -61,9 +62,13 @@ public:
 
 private:
     LRESULT send(UINT comboMessage, UINT listMessage, WPARAM wParam, LPARAM lParam) const;
+    // Widens the control where the item would be cut.
+    void fitItem(const char* text);
 
     Callback select_;
     std::string* bound_;  // not owned
+    int margin_ = 0;       // the width beside the text: scroll bar or arrow, edges
+    int comboHeight_ = 0;  // a combo box's field and open list together
 };
 
 }  // namespace kalko

@@ -453,3 +453,43 @@ TEST(FormatDialogProgram, TheChangedWordIsSavedAtExitAndReadAtTheNextStart) {
 
 }  // namespace
 }  // namespace kalko
+
+namespace kalko {
+namespace {
+
+bool isDropped(const Component* list) { return SendMessageA(list->window(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+TEST_F(FormatDialogTest, AnOpenDropDownShowsFiveRowsAndTakesEnterAndEscapeItself) {
+    HWND dialog = open(4);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* caption : {"Number of digits in a group", "Truncation method"}) {
+        SCOPED_TRACE(caption);
+        auto* list = static_cast<Selector*>(control(dialog, caption));
+        ASSERT_NE(list, nullptr);
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(list->window(), &info));
+        // Every item fits the field beside the arrow.
+        for (int i = 0; i < list->itemCount(); ++i) {
+            EXPECT_LE(textExtent(list->window(), list->itemText(i)).width, info.rcItem.right - info.rcItem.left)
+                << list->itemText(i);
+        }
+        SetFocus(list->window());
+        for (const WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            SendMessageA(list->window(), CB_SHOWDROPDOWN, TRUE, 0);
+            ASSERT_TRUE(isDropped(list));
+            RECT rows;
+            GetClientRect(info.hwndList, &rows);
+            EXPECT_EQ(rows.bottom / SendMessageA(list->window(), CB_GETITEMHEIGHT, 0, 0), 5);
+            pressKey(list, key);
+            EXPECT_TRUE(IsWindow(dialog)) << "the key only closed the list";
+            EXPECT_FALSE(isDropped(list));
+        }
+    }
+    // With the list closed, Escape is the dialog's again.
+    pressKey(control(dialog, "Truncation method"), VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+}  // namespace
+}  // namespace kalko
