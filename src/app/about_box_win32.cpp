@@ -101,10 +101,11 @@ void AboutBox::build() {
     outer_ = std::make_unique<Panel>(0, nullptr, 0x8000, window_);
     // The box is only as high as the column; the bitmap keeps its own size
     // and shows its top, where the program's mark is.
-    outer_->add(std::make_unique<BitMapImage>(IDB_KALKO2_ABOUT, nullptr, AlignTop, outer_->window()));
+    // Tab passes the bitmap and the labels by: they cannot show the focus.
+    outer_->add(std::make_unique<BitMapImage>(IDB_KALKO2_ABOUT, nullptr, AlignTop | NeverKeepsFocus, outer_->window()));
     Panel* inner = outer_->add(std::make_unique<Panel>(0, nullptr, 0x7F0000, outer_->window()));
-    inner->add(std::make_unique<Label>(0, "About Kalko 2", 0x7E0020, inner->window(), titleColour));
-    inner->add(std::make_unique<Label>(0, "Version 2005-05-20", 0x400000, inner->window()));
+    inner->add(std::make_unique<Label>(0, "About Kalko 2", 0x7E0020 | NeverKeepsFocus, inner->window(), titleColour));
+    inner->add(std::make_unique<Label>(0, "Version 2005-05-20", 0x400000 | NeverKeepsFocus, inner->window()));
     close_ = inner->add(std::make_unique<Button>(0, "Close", 3, inner->window(),
                                                  [this](Component&, int) { closeLater(); }, nullptr, 4));
     const int width = outer_->naturalSize().width;

@@ -21,7 +21,10 @@ constexpr Colour titleColour = 0x99533C;  // RGB 60, 83, 153
 constexpr std::uint32_t rowPanel = 0x8000;        // children left to right
 constexpr std::uint32_t columnPanel = 0x790000;   // top to bottom, margins all round
 constexpr std::uint32_t buttonRow = 0x788000;     // left to right, margins all round
-constexpr std::uint32_t titleFlags = 0x10;        // one and a half times the dialog's font
+// One and a half times the dialog's font. Neither the title nor the bitmap
+// can show the focus: Tab passes them by.
+constexpr std::uint32_t titleFlags = 0x10 | NeverKeepsFocus;
+constexpr std::uint32_t bitmapFlags = NeverKeepsFocus;
 constexpr std::uint32_t checkBoxFlags = 0x802;
 constexpr std::uint32_t numberFlags = 0x18802;    // a drop-down of a range, label on the left
 constexpr std::uint32_t truncationFlags = 0x8802;
@@ -124,7 +127,7 @@ void FormatDialog::build() {
     const auto type = static_cast<FormatType>(index_);
     const FormatDialogPage& page = formatDialogPage(type);
     content_ = std::make_unique<Panel>(0, nullptr, rowPanel, window_);
-    content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, 0, content_->window(), 0, 0));
+    content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, bitmapFlags, content_->window(), 0, 0));
     Panel* column = content_->add(std::make_unique<Panel>(0, nullptr, columnPanel, content_->window()));
     column->add(std::make_unique<Label>(0, page.title, titleFlags, column->window(), titleColour));
     for (const char* letter = page.letters; *letter; ++letter) addOption(*column, *formatOption(type, *letter));

@@ -99,11 +99,12 @@ void HotKeyDialog::build() {
     } restore{spacing};
 
     content_ = std::make_unique<Panel>(0, nullptr, 0x8000, window_);
-    content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, 0, content_->window(), 0, 0));
+    // Tab passes the bitmap and the labels by: they cannot show the focus.
+    content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, NeverKeepsFocus, content_->window(), 0, 0));
     Panel* inner = content_->add(std::make_unique<Panel>(0, nullptr, 0x790000, content_->window()));
-    inner->add(std::make_unique<Label>(0, "Hot Key", 0x780020, inner->window(), headingColour));
-    inner->add(std::make_unique<Label>(0, "Press a key combination", 0x200000, inner->window(), 0));
-    inner->add(std::make_unique<Label>(0, "for the desired hot key", 0x400000, inner->window(), 0));
+    inner->add(std::make_unique<Label>(0, "Hot Key", 0x780020 | NeverKeepsFocus, inner->window(), headingColour));
+    inner->add(std::make_unique<Label>(0, "Press a key combination", 0x200000 | NeverKeepsFocus, inner->window(), 0));
+    inner->add(std::make_unique<Label>(0, "for the desired hot key", 0x400000 | NeverKeepsFocus, inner->window(), 0));
     field_ = inner->add(std::make_unique<HotKeyField>(0, "Title: Tooltip", 0, inner->window(), oldKey_));
     Panel* row = inner->add(std::make_unique<Panel>(0, nullptr, 0x7E8000, inner->window()));
     row->add(std::make_unique<Button>(0, "OK", 3, row->window(), [this](Component&, int) { confirm(); }, nullptr, 4));

@@ -491,5 +491,26 @@ TEST_F(FormatDialogTest, AnOpenDropDownShowsFiveRowsAndTakesEnterAndEscapeItself
     EXPECT_FALSE(IsWindow(dialog));
 }
 
+TEST_F(FormatDialogTest, TabGoesRoundTheControlsOnly) {
+    HWND dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    auto* root = static_cast<Panel*>(componentOf(GetWindow(dialog, GW_CHILD)));
+    ASSERT_NE(root, nullptr);
+    const HWND bitmap = root->firstChild()->window();
+    const HWND title = column(dialog)->firstChild()->window();
+    SetFocus(dialog);
+    const HWND ok = GetFocus();
+    ASSERT_EQ(ok, control(dialog, "Ok")->window());
+    std::vector<HWND> visited;
+    for (int i = 0; i < 20 && (visited.empty() || GetFocus() != ok); ++i) {
+        pressKey(componentOf(GetFocus()), VK_TAB);
+        visited.push_back(GetFocus());
+    }
+    EXPECT_EQ(visited.back(), ok) << "round to Ok again";
+    EXPECT_EQ(visited.size(), 12u) << "ten options, Cancel and Ok";
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), bitmap), 0);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), title), 0);
+}
+
 }  // namespace
 }  // namespace kalko
