@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -272,6 +274,75 @@ TEST_F(NumberReaderTest, AnyBytesGiveALengthOrAnError) {
                 EXPECT_NE(std::find(std::begin(codes), std::end(codes), e.code), std::end(codes)) << text;
                 EXPECT_GE(errorPosition, 0);
                 EXPECT_LE(errorPosition, static_cast<int>(text.size()) + 1) << text;
+            }
+        }
+    }
+}
+
+// What one reading leaves: its length, its value to the bit, errorPosition,
+// and the error it raised.
+struct Reading {
+    int length = 0;
+    Extended value = -99;
+    std::int32_t position = 0;
+    int code = noError;
+    bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& r, std::ostream* out) {
+    *out << r.length << " characters, " << std::setprecision(21) << r.value << ", position " << r.position
+         << ", code " << r.code;
+}
+
+template <class Read>
+Reading reading(Read read) {
+    Reading r;
+    errorPosition = -5;
+    try {
+        r.length = read(r.value);
+    } catch (const Except& e) {
+        r.code = e.code;
+    }
+    r.position = errorPosition;
+    return r;
+}
+
+// A plain run of decimal digits, or a fraction of two, is read without the
+// grammar; the grammar reads a mixed number first, then a decimal. Both must
+// leave the same, whatever stands before and after the digits, in both
+// settings of the decimal mark.
+TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReads) {
+    const std::string before[] = {"", "2/", "2/-", "-", "(", "1+", "x ", "2 ", "16'"};
+    const std::string after[] = {"", " ", "  x", "+1", "-", ")", ";", "/", "/2", "/-2", ".", ".5", ",", ",5",
+                                 ",500", "e", "e5", "E-3", "@2", "'", "'5", "a", "F", "Z", "m", " m", "%", "!",
+                                 "^2", "\t", "=", " 1/2", " 1", "(", "/0", "/07", "/3.5", "/3/4", "/2e3"};
+    std::mt19937_64 random(2027);
+    auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (const bool comma : {false, true}) {
+        swapDecimalMarks(comma, false);
+        for (int round = 0; round < 400; ++round) {
+            // Runs around the shortcut's 17 digits, and fractions of them.
+            const int length = round % 4 == 0 ? 1 + static_cast<int>(random() % 20) : 15 + round % 5;
+            std::string literal = digits(length);
+            if (round % 3 == 0) literal += "/" + digits(1 + static_cast<int>(random() % 19));
+            if (round % 7 == 0) literal = "0" + literal;
+            for (const std::string& b : before) {
+                for (const std::string& a : after) {
+                    const std::string text = b + literal + a;
+                    const int pos = static_cast<int>(b.size());
+                    SCOPED_TRACE("«" + text + "» at " + std::to_string(pos) + (comma ? ", decimal comma" : ""));
+                    const Reading shortcut = reading([&](Extended& v) { return readNumber(text, pos, 10, v); });
+                    const Reading grammar = reading([&](Extended& v) {
+                        const int n = readMixed(text, pos, 10, v);
+                        return n ? n : readDecimal(text, pos, 10, v);
+                    });
+                    ASSERT_EQ(shortcut, grammar);
+                    ASSERT_EQ(std::signbit(shortcut.value), std::signbit(grammar.value));
+                }
             }
         }
     }
