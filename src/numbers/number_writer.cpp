@@ -47,10 +47,9 @@ Extended truncate(Extended x, NumberFormat format) {
     raiseError(InternalFault);
 }
 
-// Whether x certainly lies within B^-(L-1) .. B^(L-1), whose logarithms
-// round to at most L whatever their last bits: most values written need no
-// logarithm to tell that they stay in fixed point. The bounds of the last
-// base and limit asked for are kept.
+}  // namespace
+
+// The bounds of the last base and limit asked for are kept.
 bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
     if (limit == 0) return false;
     static std::uint32_t lastBase = 0, lastLimit = 0;
@@ -64,7 +63,9 @@ bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
     return x >= low && x <= high;
 }
 
-}  // namespace
+bool passesExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
+    return extRound(extAbs(extLog(base, x))) > limit;
+}
 
 std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base) {
     if (value.isReal()) return writeReal(value.re, format, base);
@@ -93,10 +94,10 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
         text += std::to_string(base) + markText(BaseMark);
         format.setFlag(FormatField::basePrefix, false);
     }
-    if (format.type() == FormatType::Automatic && x > 0 &&
-        !withinExponentLimit(x, base, format.get(FormatField::exponentLimit))) {
-        const Extended r = extRound(extAbs(extLog(base, x)));
-        if (r > format.get(FormatField::exponentLimit)) format.setType(FormatType::Scientific);
+    if (format.type() == FormatType::Automatic && x > 0) {
+        const std::uint32_t limit = format.get(FormatField::exponentLimit);
+        if (!withinExponentLimit(x, base, limit) && passesExponentLimit(x, base, limit))
+            format.setType(FormatType::Scientific);
     }
     switch (format.type()) {
     case FormatType::Scientific: return text + writeScientific(x, format, base);

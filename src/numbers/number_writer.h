@@ -19,6 +19,13 @@ std::string writeValue(const Value& value, NumberFormat format, std::uint32_t ba
 // the base prefix, then the form of the format's type.
 std::string writeReal(Extended x, NumberFormat format, std::uint32_t base);
 
+// Automatic writes x > 0 in Scientific when the logarithm of x in the base,
+// rounded, passes the exponent limit L. Most values need no logarithm to tell
+// that they stay in fixed point: those that certainly lie within B^-(L-1) ..
+// B^(L-1), whose logarithms round to at most L whatever their last bits.
+bool passesExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
+bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
+
 // The digits of the whole part of x >= 0, grouped when `groupWhole` is set.
 std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base);
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -313,6 +316,42 @@ TEST_F(NumberWriter, FieldsThatDoNotFitAreInternalFaults) {
     }
     EXPECT_THROW(writeReal(1, automatic, 37), Except);
     EXPECT_THROW(writeReal(1, automatic, 1), Except);
+}
+
+// Automatic tells most values that stay in fixed point without a logarithm;
+// no value it so tells may be one whose rounded logarithm passes the limit.
+// The values lie at the powers of every base up to beyond every limit, a few
+// units from them either way, and at random over the whole range.
+TEST(NumberWriterShortcut, AValueWithinTheExponentLimitNeverPassesIt) {
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> exponent(-16440, 16380);
+    std::vector<Extended> randomValues;
+    for (int i = 0; i < 200; ++i) randomValues.push_back(std::ldexp(0.5L + 0.5L * std::ldexp(random() >> 1, -63),
+                                                                      static_cast<int>(exponent(random))));
+    const Extended nudges[] = {1, 1 + 0x1p-63L, 1 - 0x1p-64L, 1 + 0x1p-40L, 1 - 0x1p-40L, 0.5L, 2, 0.999L, 1.001L};
+    int shortcuts = 0;
+    for (std::uint32_t base = 2; base <= 36; ++base) {
+        for (std::uint32_t limit = 0; limit <= 31; ++limit) {
+            std::vector<Extended> values = randomValues;
+            Extended up = 1, down = 1;
+            for (std::uint32_t k = 0; k <= limit + 1; ++k) {
+                for (const Extended nudge : nudges) {
+                    values.push_back(up * nudge);
+                    values.push_back(down * nudge);
+                }
+                up *= base;
+                down /= base;
+            }
+            for (const Extended x : values) {
+                if (!withinExponentLimit(x, base, limit)) continue;
+                ++shortcuts;
+                ASSERT_FALSE(passesExponentLimit(x, base, limit))
+                    << std::setprecision(21) << x << " in base " << base << ", limit " << limit;
+            }
+        }
+    }
+    // The shortcut is taken, for most of the values near the powers.
+    EXPECT_GT(shortcuts, 35 * 32 * 9);
 }
 
 }  // namespace
