@@ -21,7 +21,31 @@ bool fileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool shellOpened(HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > 32; }
+// How long a program that the shell started may take to fail. The desktop's
+// browser launcher ends at once where it finds no browser; a browser that
+// is already running hands the page over and ends too.
+constexpr DWORD launchFailureWait = 3000;
+
+// Starts the file or program through the shell; false when it could not be
+// started, or when what was started ended at once with a failure (it then
+// showed nothing).
+bool shellOpened(HWND owner, const char* file, const char* parameters) {
+    SHELLEXECUTEINFOA launch = {};
+    launch.cbSize = sizeof launch;
+    launch.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    launch.hwnd = owner;
+    launch.lpVerb = "open";
+    launch.lpFile = file;
+    launch.lpParameters = parameters;
+    launch.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExA(&launch)) return false;
+    if (launch.hProcess == nullptr) return true;
+    DWORD code = 0;
+    const bool failed = WaitForSingleObject(launch.hProcess, launchFailureWait) == WAIT_OBJECT_0 &&
+                        GetExitCodeProcess(launch.hProcess, &code) && code != 0;
+    CloseHandle(launch.hProcess);
+    return !failed;
+}
 
 // The program registered for web addresses, for a system where pages have
 // no program of their own (Wine when its HTML engine was never registered).
@@ -33,8 +57,7 @@ bool openWithWebBrowser(HWND owner, const std::string& page) {
     }
     const BrowserCommand browser = browserCommand(command, page);
     if (browser.program.empty()) return false;
-    return shellOpened(ShellExecuteA(owner, "open", browser.program.c_str(), browser.parameters.c_str(), nullptr,
-                                     SW_SHOWNORMAL));
+    return shellOpened(owner, browser.program.c_str(), browser.parameters.c_str());
 }
 
 }  // namespace
@@ -80,8 +103,7 @@ HelpShown HelpSystem::show(HWND owner, const char* topic) {
         }
     }
     if (!fileExists(target.page)) return {};
-    if (!shellOpened(ShellExecuteA(owner, "open", target.page.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) &&
-        !openWithWebBrowser(owner, target.page)) {
+    if (!shellOpened(owner, target.page.c_str(), nullptr) && !openWithWebBrowser(owner, target.page)) {
         return {};
     }
     return {HelpRoute::Browser, nullptr, target.page};
@@ -101,6 +123,20 @@ HelpSystem& programHelp() {
     return help;
 }
 
-HWND showHelp(HWND owner, const char* topic) { return programHelp().show(owner, topic).window; }
+std::string HelpSystem::helpFile() const { return folder_ + "\\" + helpFileName; }
+std::string HelpSystem::helpPages() const { return folder_ + "\\" + helpPagesFolder; }
+
+HWND showHelp(HWND owner, const char* topic) {
+    HelpSystem& help = programHelp();
+    const HelpShown shown = help.show(owner, topic);
+    if (shown.route == HelpRoute::None) {
+        // Where nothing could show it, the user can still open it by hand.
+        const std::string text = "The help could not be shown: no browser or help viewer was found.\n\n"
+                                 "The help is the file\n" + help.helpFile() + "\nand the pages in the folder\n" +
+                                 help.helpPages();
+        MessageBoxA(owner, text.c_str(), "Help", MB_OK | MB_ICONINFORMATION);
+    }
+    return shown.window;
+}
 
 }  // namespace kalko

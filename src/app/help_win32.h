@@ -9,7 +9,6 @@
 
 namespace kalko {
 
-
 enum class HelpRoute { None, Viewer, Browser };
 
 struct HelpShown {
@@ -39,6 +38,10 @@ public:
     // once, on the first call.
     bool viewerAvailable();
 
+    // The help file and the folder of its pages, full paths.
+    std::string helpFile() const;
+    std::string helpPages() const;
+
 private:
     using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
     enum class Library { Untried, Loaded, Unavailable };
@@ -60,7 +63,7 @@ std::string programFolder();
 HelpSystem& programHelp();
 
 // Commands 2592 and 2608: the viewer's window, or none when the browser
-// showed the page or nothing could.
+// showed the page or nothing could; then a message names the help's files.
 HWND showHelp(HWND owner, const char* topic);
 
 }  // namespace kalko

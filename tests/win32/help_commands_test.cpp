@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/command_ids.h"
 #include "app/help_win32.h"
 #include "app/main_window_win32.h"
@@ -48,6 +50,38 @@ TEST_F(HelpCommands, TheOnlineCommandShowsTheOnlineTopic) {
     StandInBrowser browser;
     SendMessageA(mainWindow.window(), WM_COMMAND, cmd::Online, 0);
     EXPECT_TRUE(browser.shown().ends_with("/appendices/online.html")) << browser.shown();
+}
+
+BOOL CALLBACK findMessageBox(HWND window, LPARAM found) {
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The text of the message box that shows while the help command runs; it
+// is answered from a timer of the box's own loop.
+std::string messageText;
+void CALLBACK readMessage(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    char text[1024] = {};
+    if (!GetDlgItemTextA(box, 0xFFFF, text, sizeof text)) GetDlgItemTextA(box, 100, text, sizeof text);
+    messageText = text;
+    KillTimer(nullptr, timer);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(HelpCommands, WithoutABrowserAMessageNamesTheHelpFile) {
+    StandInBrowser missing(false);
+    messageText.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, readMessage);
+    SendMessageA(mainWindow.workArea()->window, WM_KEYDOWN, VK_F1, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_NE(messageText.find(buildFolder() + "\\Kalko2.chm"), std::string::npos) << messageText;
+    EXPECT_NE(messageText.find(buildFolder() + "\\Kalko2 Help"), std::string::npos) << messageText;
 }
 
 }  // namespace

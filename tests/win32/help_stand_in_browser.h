@@ -33,14 +33,16 @@ inline std::string unixPath(const std::string& path) {
     return result;
 }
 
-// Puts the recording browser in the desktop browser's place while it lives.
+// Puts the recording browser in the desktop browser's place while it lives;
+// made with `present` false, a browser that cannot be found.
 class StandInBrowser {
 public:
-    StandInBrowser() : record_(buildFolder() + "\\browser-record.txt") {
+    explicit StandInBrowser(bool present = true) : record_(buildFolder() + "\\browser-record.txt") {
         DeleteFileA(record_.c_str());
         RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_ALL_ACCESS,
                         nullptr, &key_, nullptr);
-        const std::string browser = unixPath(buildFolder() + "\\record-browser.sh");
+        const std::string browser =
+            present ? unixPath(buildFolder() + "\\record-browser.sh") : "kalko-test-no-such-browser";
         RegSetValueExA(key_, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browser.c_str()),
                        static_cast<DWORD>(browser.size() + 1));
     }
