@@ -264,7 +264,7 @@ TEST_F(UnitTableTest, SpecialEntries) {
         {"C", 1, -273.15, &unitsTemperature},          {"celsius", 1, -273.15, &unitsTemperature},
         {"Fahrenheit", five / 9, -459.67, &unitsTemperature}, {"K", 1, 0, &unitsTemperature},
         {"Rankine", five / 9, 0, &unitsTemperature},   {"Reaumur", 1.25L, -218.52, &unitsTemperature},
-        {"i", 0, 1, &constantsMathConstants},          {"e", std::exp(1.0L), 0, &constantsMathConstants},
+        {"i", 0, 1, &constantsMathConstants},          {"e", 2.718281828459045235360287471352662497757L, 0, &constantsMathConstants},
         {"PI", x87Pi(), 0, &constantsMathConstants},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,7 @@ struct Case {
     int code = noError;
     std::int32_t position = 0;  // errorPosition after an error
     int pos = 0;
-    bool exact = true;  // otherwise within a few units of the last place
+    bool exact = true;  // otherwise within the reader's roundings
 };
 
 Case reads(std::string text, int length, Extended value, bool exact = true) {
@@ -52,7 +52,9 @@ protected:
             if (c.exact) {
                 EXPECT_EQ(value, c.value) << static_cast<double>(value);
             } else {
-                EXPECT_LE(std::fabs(value - c.value), 1e-18L * std::fabs(c.value)) << static_cast<double>(value);
+                // Two roundings each for the quotient by B^n and the product
+                // by B^k (the powers rounded once), 2^-64 of the value apiece.
+                EXPECT_LE(std::fabs(value - c.value), 4 * 0x1p-64L * std::fabs(c.value)) << static_cast<double>(value);
             }
             EXPECT_EQ(errorPosition, c.pos + length);
         } catch (const Except& e) {

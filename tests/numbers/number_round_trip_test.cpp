@@ -2,11 +2,14 @@
 // text carries all its digits, else the value to the text's precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/char_classes.h"
 #include "numbers/extended.h"
 #include "numbers/number_reader.h"
 #include "numbers/number_writer.h"
@@ -28,6 +31,34 @@ std::vector<Extended> randomValues(int count, int spread, std::mt19937_64& rando
     return values;
 }
 
+// Units of 2^-64, relative to the value, that the arithmetic between the
+// value and the value read back may cost: one for each rounding. The writer
+// scales by B^-e (two) and may multiply or divide by B once; the reader
+// accumulates the digits beyond 2^57 (two each), divides by B^19 and
+// multiplies by B^k (two each: the powers are rounded once).
+Extended arithmeticBudget(std::uint32_t base, int digits) {
+    int exact = 0;
+    for (std::uint64_t power = base; power <= (std::uint64_t{1} << 57); power *= base) ++exact;
+    const int roundings = 3 + 2 * std::max(0, digits - exact) + 4;
+    return roundings * 0x1p-64L;
+}
+
+// B^n by repeated products or quotients: its few roundings are nothing
+// beside the budgets it enters.
+Extended power(std::uint32_t base, int n) {
+    Extended p = 1;
+    for (int i = 0; i < n; ++i) p *= base;
+    for (int i = 0; i > n; --i) p /= base;
+    return p;
+}
+
+// The digits the reader accumulates: those before the exponent.
+int digitCount(const std::string& text, std::uint32_t base) {
+    int count = 0;
+    for (const char c : text.substr(0, text.find_first_of(base <= 14 ? "e@" : "@"))) count += digitValue(c) >= 0;
+    return count;
+}
+
 Extended readBack(const std::string& text, std::uint32_t base) {
     Extended value = 0;
     EXPECT_EQ(readNumber(text, 0, static_cast<int>(base), value), static_cast<int>(text.size())) << text;
@@ -40,8 +71,9 @@ TEST(NumberRoundTrip, TwentyScientificDigitsGiveTheValueBack) {
     format.setFlag(FormatField::zeroOut, false);
     std::mt19937_64 random(7);
     for (std::uint32_t base = 2; base <= 36; ++base) {
-        // Twenty digits in a small base hold fewer bits than the value has.
-        const Extended digitsPrecision = 0.5L * extPow(base, -19);
+        // Half a unit of the 20th digit (a mantissa is at least 1), and the
+        // arithmetic's roundings.
+        const Extended tolerance = 0.5L * power(base, -19) + arithmeticBudget(base, 20);
         std::vector<Extended> values = randomValues(300, 16000, random);
         const std::vector<Extended> near = randomValues(200, 64, random);
         values.insert(values.end(), near.begin(), near.end());
@@ -49,11 +81,6 @@ TEST(NumberRoundTrip, TwentyScientificDigitsGiveTheValueBack) {
         for (Extended x : values) {
             const std::string text = writeReal(x, format, base);
             const Extended back = readBack(text, base);
-            // The reader divides the mantissa digits by B^19 and applies the
-            // exponent k as powers e^(y ln B) with a rounded argument: that
-            // costs it about |y ln B| units of 2^-64 for each.
-            const Extended argument = std::fabs(extLn(std::fabs(x))) + 19 * extLn(base);
-            const Extended tolerance = std::max(digitsPrecision, 0x1p-60L) + argument * 0x1p-63L;
             EXPECT_LE(std::fabs(back - x), tolerance * std::fabs(x))
                 << "base " << base << ": " << text << ", off by " << static_cast<double>((back - x) / x);
         }
@@ -77,7 +104,9 @@ TEST(NumberRoundTrip, AutomaticAgreesToTheWrittenPrecision) {
             // one, or the fixed fraction digits of a value below 1.
             const int leading = static_cast<int>(std::floor(extLog(b, std::fabs(x))));
             const int last = (scientific || leading >= 0 ? leading : 0) - (significant - 1);
-            const Extended tolerance = 0.5L * extPow(b, last) * (1 + 1e-15L);
+            // Half a unit of that place, and the arithmetic's roundings.
+            const Extended tolerance =
+                0.5L * power(base, last) + std::fabs(x) * arithmeticBudget(base, digitCount(text, base));
             if (std::fabs(x) < 1e-12L) {
                 EXPECT_EQ(text, "0");  // zeroed out
             } else {
