@@ -71,7 +71,10 @@ bool isFontRecord(std::span<const std::uint8_t> record) {
            std::find(face.begin(), face.end(), 0) != face.end();
 }
 
-bool isDefaultFileName(std::string_view name) { return !name.empty() && name.size() <= storedTextLimit; }
+bool isDefaultFileName(std::string_view name) {
+    return !name.empty() && name.size() <= storedTextLimit &&
+           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
 
 std::string sanePanelList(std::string_view list) {
     std::vector<const Category*> named;

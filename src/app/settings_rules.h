@@ -44,7 +44,8 @@ constexpr std::int32_t largestFontHeight = 400;
 bool isFontRecord(std::span<const std::uint8_t> record);
 
 // A name of the default file that the file commands can hold: not empty,
-// not beyond the length that is ever written.
+// not beyond the length that is ever written, and without the control
+// characters that no file name contains.
 bool isDefaultFileName(std::string_view name);
 
 // The list of open panels with every line that names no category dropped,

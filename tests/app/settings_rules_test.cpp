@@ -144,6 +144,9 @@ TEST(SettingsRules, DefaultFileNames) {
     EXPECT_TRUE(isDefaultFileName(std::string(260, 'f')));
     EXPECT_FALSE(isDefaultFileName(std::string(261, 'f')));
     EXPECT_FALSE(isDefaultFileName(""));
+    EXPECT_FALSE(isDefaultFileName("\x01"));
+    EXPECT_FALSE(isDefaultFileName("sheet\t.rtf"));
+    EXPECT_TRUE(isDefaultFileName("\x7F"));
 }
 
 TEST(SettingsRules, PanelListsNameEachPanelOnce) {
