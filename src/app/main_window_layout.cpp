@@ -21,6 +21,8 @@ MinimumSize minimumSize(const MainWindowParts& parts) {
         minimum.outer = {parts.controlPanel.width + parts.menuPanel.width + 2 * parts.frame.width,
                          line + parts.menuPanel.height + 2 * parts.frame.height};
     }
+    if (parts.largest.width > 0) minimum.outer.width = std::min(minimum.outer.width, parts.largest.width);
+    if (parts.largest.height > 0) minimum.outer.height = std::min(minimum.outer.height, parts.largest.height);
     return minimum;
 }
 

@@ -16,6 +16,7 @@ struct MainWindowParts {
     int lineHeight = 0;            // one line of the work area, or 0 without one
     std::vector<Size> openPanels;  // outer sizes, top to bottom, hidden ones included
     Size frame;                    // SM_CXFRAME, SM_CYFRAME
+    Size largest;                  // the desktop work area's size, or 0 for no limit
 };
 
 struct MinimumSize {
@@ -24,7 +25,9 @@ struct MinimumSize {
 };
 
 // The panels count even while hidden. Without a work area the menu panel's
-// height stands for one line.
+// height stands for one line. The minimum never exceeds the largest size, so
+// that many panels or a large font cannot push the window off the desktop;
+// what does not fit is cut off at the bottom.
 MinimumSize minimumSize(const MainWindowParts& parts);
 
 struct MainWindowLayout {

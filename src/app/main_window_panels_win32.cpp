@@ -5,6 +5,7 @@
 #include "app/main_window_win32.h"
 #include "app/panel_operations_win32.h"
 #include "app/settings_store.h"
+#include "ui/placement_win32.h"
 #include "ui/toolkit_win32.h"
 
 namespace kalko {
@@ -62,6 +63,7 @@ MainWindowParts MainWindow::parts() const {
     parts.lineHeight = workArea_ ? lineHeight(*workArea_) : 0;
     for (const auto& panel : openPanels_) parts.openPanels.push_back(outerSize(panel->window()));
     parts.frame = {GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME)};
+    parts.largest = desktopWorkArea().size();
     return parts;
 }
 

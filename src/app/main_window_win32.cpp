@@ -1,7 +1,9 @@
 #include "app/main_window_win32.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "app/num_lock_win32.h"
 #include "app/platform_family_win32.h"
@@ -73,7 +75,11 @@ bool MainWindow::registerClass(HINSTANCE instance) {
 HWND MainWindow::create(HINSTANCE instance, int showCommand) {
     std::int32_t rect[4];
     std::memcpy(rect, settings_.readBinary(setting::WindowRect).data(), sizeof rect);
-    normalRect_ = RECT{rect[0], rect[1], rect[2], rect[3]};
+    // A rectangle left on a screen that is gone would start the window where
+    // nobody can reach it.
+    Rect start = {rect[0], rect[1], rect[2], rect[3]};
+    if (!liesWithin(start, virtualScreen())) start = fitInside(start, desktopWorkArea());
+    normalRect_ = RECT{start.left, start.top, start.right, start.bottom};
     return CreateWindowExA(mainWindowExtendedStyle(settings_), mainWindowClass, mainWindowClass,
                            mainWindowStyle(settings_, showCommand), normalRect_.left, normalRect_.top,
                            normalRect_.right - normalRect_.left, normalRect_.bottom - normalRect_.top, nullptr,
@@ -132,14 +138,35 @@ LRESULT MainWindow::onCreate() {
     setSpacingUnit(2);
     kalko::setButtonSize(settings_.readInt(setting::ButtonSize));
     createTopPanels();
-    openPanelsFromList(*this, settings_.readString(setting::ButtonPanels));
+    openStoredPanels();
     if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
     layoutMainWindow();
     if (const int code = positionCode(settings_)) placeAtPosition(code);
+    if (!IsZoomed(window_) && !IsIconic(window_)) keepOnScreen(window_, false);
     if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(window_, commandMenu_.get(), true)) {
         settings_.writeFlag(setting::TrayIcon, false);
     }
     return 0;
+}
+
+void MainWindow::openStoredPanels() {
+    // Panels below the desktop's bottom edge could never be reached: the
+    // stored list is opened up to the first panel that no longer fits.
+    const int room = desktopWorkArea().height();
+    std::string_view list = settings_.readString(setting::ButtonPanels);
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find('\n'), list.size());
+        const std::string_view name = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        const std::size_t before = openPanels_.size();
+        togglePanel(*this, name, 0, nullptr);
+        if (before == 0 || openPanels_.size() == before) continue;
+        MainWindowParts now = parts();
+        now.largest = {};
+        if (kalko::minimumSize(now).outer.height <= room) continue;
+        togglePanel(*this, name, 0, nullptr);
+        break;
+    }
 }
 
 void MainWindow::onClose(LPARAM lParam) {

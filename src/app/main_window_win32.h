@@ -115,6 +115,7 @@ private:
     void onControlCommand(WPARAM wParam, LPARAM lParam);
     void onTopPanelButton(const Panel& panel, const Component& button);
     void createTopPanels();
+    void openStoredPanels();
     void destroyTopPanels();
     void showMaximised(bool maximised);
     MainWindowParts parts() const;

@@ -97,6 +97,7 @@ void togglePanel(MainWindow& mainWindow, std::string_view name, CommandId menuId
         clampHeight(mainWindow.window());
     }
     mainWindow.layoutMainWindow();
+    if (open && !IsZoomed(mainWindow.window()) && !IsIconic(mainWindow.window())) keepOnScreen(mainWindow.window(), true);
     RedrawWindow(mainWindow.window(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     markParents(buttons, false);
 }

@@ -1,5 +1,7 @@
 #include "ui/placement.h"
 
+#include <algorithm>
+
 namespace kalko {
 
 namespace {
@@ -30,6 +32,17 @@ Rect keepInside(const Rect& window, const Rect& area) {
     if (window.left + dx < area.left) dx = area.left - window.left;
     if (window.top + dy < area.top) dy = area.top - window.top;
     return window.movedBy(dx, dy);
+}
+
+Rect fitInside(const Rect& window, const Rect& area) {
+    const Rect cut = {window.left, window.top, window.left + std::min(window.width(), area.width()),
+                      window.top + std::min(window.height(), area.height())};
+    return keepInside(cut, area);
+}
+
+bool liesWithin(const Rect& window, const Rect& screen) {
+    return window.left >= screen.left && window.top >= screen.top && window.right <= screen.right &&
+           window.bottom <= screen.bottom;
 }
 
 Point clientOffsetFromFrame(Size frame) { return {frame.width / 2, frame.height - frame.width / 2}; }

@@ -24,6 +24,13 @@ Rect alignByCode(const Rect& window, const Rect& frame, unsigned code);
 // the area ends on its left and top edges.
 Rect keepInside(const Rect& window, const Rect& area);
 
+// As keepInside, after cutting the window down to the area's size where it
+// is wider or higher: all of it then lies inside.
+Rect fitInside(const Rect& window, const Rect& area);
+
+// Whether all of `window` lies within `screen`.
+bool liesWithin(const Rect& window, const Rect& screen);
+
 // Where the client area starts within the outer rectangle, for a window whose
 // outer rectangle is empty, from the extra size of its frame.
 Point clientOffsetFromFrame(Size frame);

@@ -50,6 +50,15 @@ Rect desktopWorkArea() {
     return toRect(area);
 }
 
+Rect virtualScreen() {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (width <= 0 || height <= 0) return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return {left, top, left + width, top + height};
+}
+
 std::optional<Rect> windowRect(HWND window, int mode, HWND reference) {
     if (!IsWindow(window) || (needsReference(mode) && !IsWindow(reference))) return std::nullopt;
     RECT outer;
@@ -157,6 +166,14 @@ void keepInWorkArea(HWND window, bool repaint) {
     if (!outer) return;
     Rect kept = keepInside(*outer, desktopWorkArea());
     if (kept == *outer) return;
+    mapRect(nullptr, positionedIn(window), kept);
+    MoveWindow(window, kept.left, kept.top, kept.width(), kept.height(), repaint);
+}
+
+void keepOnScreen(HWND window, bool repaint) {
+    const std::optional<Rect> outer = windowRect(window, ScreenMode);
+    if (!outer || liesWithin(*outer, virtualScreen())) return;
+    Rect kept = fitInside(*outer, desktopWorkArea());
     mapRect(nullptr, positionedIn(window), kept);
     MoveWindow(window, kept.left, kept.top, kept.width(), kept.height(), repaint);
 }

@@ -26,6 +26,8 @@ enum SizeKind { ScreenSize = 0, WorkAreaSize = 1, OuterSize = 2, ClientSize = 3 
 
 // In screen coordinates.
 Rect desktopWorkArea();
+// The rectangle of all monitors together.
+Rect virtualScreen();
 
 // The outer rectangle in the mode; none when the window (or, for modes 2 and
 // 3, the reference) is not a window.
@@ -42,6 +44,9 @@ bool moveWindowTo(HWND window, int x, int y, int mode, HWND reference = nullptr)
 // reference's outer size at (0, 0), reference's client area); code 0 does nothing.
 bool placeByCode(HWND window, unsigned code, int mode, HWND reference = nullptr);
 void keepInWorkArea(HWND window, bool repaint);
+// Leaves a window that lies on the screens as it is; one that sticks out of
+// them is cut down to the desktop work area's size and moved into it.
+void keepOnScreen(HWND window, bool repaint);
 
 Point clientOffset(HWND window);
 Size frameSize(HWND window);

@@ -27,6 +27,13 @@ TEST(MainWindowLayout, MinimumSize) {
     MinimumSize two = minimumSize(parts({{120, 100}, {150, 80}}));
     EXPECT_EQ(two.outer, (Size{150 + 70 + 8 - 2, 180 + 26 + 8 - 2}));
     EXPECT_EQ(two.columnWidth, 150);
+
+    MainWindowParts tall = parts({{150, 500}, {150, 500}});
+    tall.largest = {1024, 738};
+    EXPECT_EQ(minimumSize(tall).outer, (Size{150 + 70 + 8 - 2, 738})) << "no higher than the desktop";
+    tall.largest = {200, 738};
+    EXPECT_EQ(minimumSize(tall).outer.width, 200);
+    EXPECT_EQ(minimumSize(tall).columnWidth, 150);
 }
 
 TEST(MainWindowLayout, PanelsStackInTheColumnAndTheWorkAreaFillsTheRest) {

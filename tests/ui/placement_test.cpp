@@ -55,6 +55,23 @@ TEST(KeepInWorkArea, InsideStaysAndTheLeftTopEdgesWin) {
     EXPECT_EQ(keepInside({-300, -50, 800, 900}, workArea), (Rect{0, 30, 1100, 980}));
 }
 
+TEST(KeepInWorkArea, FittingCutsAWindowDownToTheArea) {
+    EXPECT_EQ(fitInside({10, 40, 410, 340}, workArea), (Rect{10, 40, 410, 340}));
+    EXPECT_EQ(fitInside({674, 20, 1074, 320}, workArea), (Rect{624, 30, 1024, 330}));
+    EXPECT_EQ(fitInside({200, 100, 1300, 1726}, workArea), (Rect{0, 30, 1024, 768}));
+    EXPECT_EQ(fitInside({-32767, -32767, -32367, -32467}, workArea), (Rect{0, 30, 400, 330}));
+    EXPECT_EQ(fitInside({30000, 30000, 32767, 32767}, workArea), (Rect{0, 30, 1024, 768}));
+}
+
+TEST(KeepInWorkArea, LyingWithinTheScreen) {
+    const Rect screen = {0, 0, 1024, 768};
+    EXPECT_TRUE(liesWithin({0, 0, 1024, 768}, screen));
+    EXPECT_TRUE(liesWithin({10, 700, 410, 768}, screen));
+    EXPECT_FALSE(liesWithin({10, 700, 410, 769}, screen));
+    EXPECT_FALSE(liesWithin({-1, 0, 400, 300}, screen));
+    EXPECT_FALSE(liesWithin({2000, 2000, 2400, 2300}, screen));
+}
+
 TEST(ClientOffset, FromTheFrameOfAnEmptyWindow) {
     EXPECT_EQ(clientOffsetFromFrame({8, 27}), (Point{4, 23}));
 }

@@ -179,6 +179,42 @@ TEST_F(PanelToggle, ClosingAPanelKeepsTheWindowWithinTheDesktop) {
     EXPECT_EQ(outer.left, 10);
 }
 
+TEST_F(PanelToggle, OpeningPanelsKeepsTheWindowWithinTheDesktop) {
+    HWND window = create();
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    MoveWindow(window, 10, area.bottom - 300, 400, 300, FALSE);
+    for (const char* board : {"Units.L.Length", "Units.M.Mass", "Units.V.Volume", "Units.P.Pressure"}) {
+        SCOPED_TRACE(board);
+        togglePanel(*mainWindow, board, 0, nullptr);
+        RECT outer;
+        GetWindowRect(window, &outer);
+        EXPECT_GE(outer.top, area.top);
+        EXPECT_LE(outer.bottom, area.bottom);
+        EXPECT_EQ(outer.left, 10);
+    }
+}
+
+TEST_F(PanelToggle, TheStoredListStopsAtThePanelThatNoLongerFits) {
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    std::string list = "Keypads.Basic";
+    for (const char* board : {"Units.L.Length", "Units.M.Mass", "Units.A.Area", "Units.P.Pressure", "Units.E.Energy (Work)",
+                              "Units.A.Angle", "Units.T.Time", "Units.S.Speed"})
+        list += std::string("\n") + board;
+    settings.writeString(setting::ButtonPanels, list);
+    HWND window = create();
+    const auto& panels = mainWindow->openPanels();
+    ASSERT_FALSE(panels.empty());
+    ASSERT_LT(panels.size(), 9u) << "all fit: the test needs a smaller screen";
+    EXPECT_EQ(list.rfind(panelListText(*mainWindow), 0), 0u) << "the list's first panels";
+    RECT outer, last;
+    GetWindowRect(window, &outer);
+    GetWindowRect(panels.back()->window(), &last);
+    EXPECT_LE(outer.bottom, area.bottom);
+    EXPECT_LE(last.bottom, outer.bottom) << "the last panel is seen whole";
+}
+
 TEST_F(PanelToggle, TheCommaDecimalMarkRebuildsThePanelsInTheirOrder) {
     settings.writeString(setting::ButtonPanels, "Keypads.Basic\nFunctions.Statistics.Distribution");
     HWND window = create();
