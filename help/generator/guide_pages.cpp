@@ -1,5 +1,6 @@
 // The user's guide: hand-written pages from help/, framed like the
 // reference, with every sheet in them evaluated and compared.
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -70,6 +71,39 @@ std::string trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// keywords.txt: the index's task words, "word | page", each used on its
+// page; "#" starts a comment line.
+void writeTaskWords(Site& site, const std::filesystem::path& sources) {
+    std::ifstream list(sources / "keywords.txt");
+    if (!list) {
+        site.problem("no " + (sources / "keywords.txt").string());
+        return;
+    }
+    std::string line;
+    while (std::getline(list, line)) {
+        if (trim(line).empty() || trim(line)[0] == '#') continue;
+        const std::size_t bar = line.find(" | ");
+        if (bar == std::string::npos) {
+            site.problem("keywords.txt: cannot read \"" + line + "\"");
+            continue;
+        }
+        const std::string word = trim(line.substr(0, bar));
+        const std::string file = trim(line.substr(bar + 3));
+        std::ifstream page(site.root() / file, std::ios::binary);
+        std::stringstream text;
+        text << page.rdbuf();
+        if (lower(unescapeHtml(text.str())).find(lower(word)) == std::string::npos) {
+            site.problem("keywords.txt: " + file + " does not use the word " + word);
+        }
+        site.addKeyword(word, file, word);
+    }
+}
+
 }  // namespace
 
 // contents.txt: one line per page, "path | title", indented by two blanks
@@ -113,6 +147,7 @@ void writeGuide(Site& site, const std::filesystem::path& sources) {
         site.writePage(file, fields[1], body);
         site.addKeyword(fields[1], file, fields[1]);
     }
+    writeTaskWords(site, sources);
 }
 
 }  // namespace kalko::help
