@@ -187,22 +187,23 @@ void writeQuantityPage(Site& site, const Entry& entry) {
                 categoryLink(*entry.category) + "; menus and panels show " + entryLink(entry.refers) +
                 " there.</p>\n";
     }
-    std::string plural;
-    if (entry.kind == EntryKind::Unit) plural = pluralOf(entry);
     body += "<table class=\"facts\">\n" + fact("Kind", kind) + fact("Value", valueText(entry, base)) +
             fact("Category", categoryLink(*entry.category)) +
             fact("Another name of", entry.main.empty() ? "" : entryLink(entry.main)) +
-            fact("Other names", aliasList(entry)) + fact("See also", seeAlsoList(entry)) +
-            fact("With a final s", plural.empty() ? "" : "<code>" + escapeHtml(plural) + "</code>") + "</table>\n";
+            fact("Other names", aliasList(entry)) + fact("See also", seeAlsoList(entry)) + "</table>\n";
     if (entry.category == &categories::constantsHidden) {
         body += "<p>A valid name in expressions, shown in no menu and no panel.</p>\n";
     }
     if (entry.kind == EntryKind::Unit && !isTemperature(entry)) {
+        // Names of many forms (ft, kph, Celsius) take a prefix or a final s
+        // as any other: the rule is told, not shown glued to this name.
+        const bool plural = !pluralOf(entry).empty();
         body += "<p>A unit is a plain number, its size in the base unit of its kind: <code>5 " +
                 escapeHtml(entry.name) + "</code> is five times the value above. Write <code>-&gt; " +
-                escapeHtml(entry.name) + "</code> behind a quantity to express it in this unit. "
-                "A prefix multiplier may stand in front of the name (<code>kilo" + escapeHtml(entry.name) +
-                "</code>). See <a href=\"../guide/units.html\">Units and conversion</a>.</p>\n";
+                escapeHtml(entry.name) + "</code> behind a quantity to express it in this unit. " +
+                (plural ? "The name is also read with a final s, and a" : "A") +
+                " prefix multiplier such as <code>kilo</code> may stand in front of it. See "
+                "<a href=\"../guide/units.html\">Units and conversion</a>.</p>\n";
     }
     // The formats write parts below 1e-12 as 0 unless told otherwise.
     const bool tiny = entry.value.re != 0 && entry.value.re < 1e-12L && entry.value.re > -1e-12L;
@@ -269,7 +270,19 @@ TocNode tocOf(const Category& category, bool withEntries) {
     return node;
 }
 
-// An overview page of one top category: its tree with every entry listed.
+// The functions of no category (the catalogue's "none"), which the tree of
+// the functions does not reach.
+std::vector<const Entry*> uncategorised(const Category& top) {
+    std::vector<const Entry*> out;
+    if (&top != &categories::functions) return out;
+    for (const Entry& entry : catalogueEntries()) {
+        if (entry.kind == EntryKind::Function && !isWithin(entry.category, &top)) out.push_back(&entry);
+    }
+    return out;
+}
+
+// An overview page of one top category: its tree with every entry listed,
+// and the functions of no category.
 void writeOverview(Site& site, const std::string& file, const std::string& title, const Category& top,
                    const std::string& intro) {
     std::string body = "<p>" + intro + "</p>\n";
@@ -282,6 +295,12 @@ void writeOverview(Site& site, const std::string& file, const std::string& title
         for (std::size_t i = 0; i < entries.size(); ++i) {
             body += (i == 0 ? "" : ", ") + entryLink(entries[i]->name);
         }
+        body += "</p>\n";
+    }
+    const std::vector<const Entry*> loose = uncategorised(top);
+    if (!loose.empty()) {
+        body += "<h2>In no category</h2>\n<p>Shown in no menu and no panel; type the name.</p>\n<p class=\"names\">";
+        for (std::size_t i = 0; i < loose.size(); ++i) body += (i == 0 ? "" : ", ") + entryLink(loose[i]->name);
         body += "</p>\n";
     }
     site.writePage(file, title, body);
@@ -342,6 +361,7 @@ void writeCategoryPages(Site& site) {
         for (const Category* child = top->firstChild; child; child = child->next) {
             holder->children.push_back(tocOf(*child, true));
         }
+        for (const Entry* entry : uncategorised(*top)) holder->children.push_back({entry->name, entry->file, {}});
     }
     reference.children.push_back({"Index of names", "reference/index.html", {}});
     // contents.txt may hold the place of the reference among the guide's pages.

@@ -60,6 +60,13 @@ std::vector<Keyword> sortedKeywords(const Site& site) {
     return keywords;
 }
 
+void collectFiles(const TocNode& node, std::set<std::string>& files) {
+    for (const TocNode& child : node.children) {
+        if (!child.file.empty()) files.insert(child.file);
+        collectFiles(child, files);
+    }
+}
+
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -139,11 +146,20 @@ void checkSite(Site& site) {
             site.problem("the index entry " + keyword.keyword + " has no page");
         }
     }
+    // Every function is found from the list of functions and from the contents.
+    const std::string functions = readFile(site.root() / "reference/functions.html");
+    std::set<std::string> contents;
+    collectFiles(site.toc(), contents);
     for (const Entry& entry : catalogueEntries()) {
         const std::string page = files.contains(entry.file) ? readFile(site.root() / entry.file) : "";
         if (page.find("<h1>" + escapeHtml(entry.name) + "</h1>") == std::string::npos) {
             site.problem(entry.name + " has no page of its own");
         }
+        if (entry.kind != EntryKind::Function) continue;
+        if (functions.find("href=\"../" + entry.file + "\"") == std::string::npos) {
+            site.problem(entry.name + " is not in the list of functions");
+        }
+        if (!contents.contains(entry.file)) site.problem(entry.name + " is not in the contents");
     }
 }
 
