@@ -25,6 +25,20 @@ deb)
     { cat "$work/dpkg.log"; exit 1; }
   [ "$(dpkg --root="$root" -s kalko | sed -n 's/^Status: //p')" = "install ok installed" ] || fail "not installed"
   [ -f "$root/usr/share/man/man1/kalko.1.gz" ] || fail "no manual page"
+  # The copyright in the machine-readable form, and the changelog of this version.
+  listing=$(dpkg-deb -c "$deb")
+  for file in ./usr/share/doc/kalko/copyright ./usr/share/doc/kalko/changelog.gz; do
+    grep -q " $file\$" <<<"$listing" || fail "the package lacks $file"
+  done
+  head -1 "$root/usr/share/doc/kalko/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+  version=$(dpkg-deb -f "$deb" Version)
+  gzip -dc "$root/usr/share/doc/kalko/changelog.gz" | head -1 | grep -q "^kalko ($version) " ||
+    fail "the changelog does not start with version $version"
+  if command -v lintian >/dev/null; then
+    lintian --fail-on error "$deb" || fail "lintian finds errors"
+  fi
   out=$("$root/usr/bin/kalko" '2+3*4' "'16 255")
   [ "$out" = $'14\n16\'FF' ] || fail "kalko printed: $out"
   depends=$(dpkg-deb -f "$deb" Depends)

@@ -28,13 +28,19 @@ if(WIN32)
            COMMAND ${CMAKE_SOURCE_DIR}/cmake/package_test.sh zip ${CMAKE_BINARY_DIR}
                    ${CMAKE_SOURCE_DIR}/cmake/wine-run)
 else()
-  # Debian keeps manual pages compressed.
+  # Debian keeps manual pages and changelogs compressed, and every package
+  # carries its copyright and changelog in its documentation folder.
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kalko.1.gz
                      COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/src/cli/kalko.1 > ${CMAKE_BINARY_DIR}/kalko.1.gz
                      DEPENDS ${CMAKE_SOURCE_DIR}/src/cli/kalko.1)
-  add_custom_target(kalko_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/kalko.1.gz)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+                     COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+                     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+  add_custom_target(kalko_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/kalko.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
   install(TARGETS kalko RUNTIME DESTINATION bin COMPONENT kalko)
   install(FILES ${CMAKE_BINARY_DIR}/kalko.1.gz DESTINATION share/man/man1 COMPONENT kalko)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+          DESTINATION share/doc/kalko COMPONENT kalko)
   set(CPACK_GENERATOR DEB)
   set(CPACK_COMPONENTS_ALL kalko)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
