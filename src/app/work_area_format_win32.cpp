@@ -142,12 +142,15 @@ LOGFONTA storedFont(const SettingsStore& settings) {
 LOGFONTA defaultFont(HWND workArea) {
     LOGFONTA font = {};
     HDC context = GetDC(workArea);
-    FixedFaces faces;
-    LOGFONTA all = {};
-    all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExA(context, &all, collectFixedFace, reinterpret_cast<LPARAM>(&faces), 0);
-    if (!faces.preferred.empty() || !faces.other.empty()) {
-        const std::string& face = faces.preferred.empty() ? faces.other : faces.preferred;
+    // Looked for once: the font is applied again after every paste.
+    static const std::string face = [context] {
+        FixedFaces faces;
+        LOGFONTA all = {};
+        all.lfCharSet = DEFAULT_CHARSET;
+        EnumFontFamiliesExA(context, &all, collectFixedFace, reinterpret_cast<LPARAM>(&faces), 0);
+        return faces.preferred.empty() ? faces.other : faces.preferred;
+    }();
+    if (!face.empty()) {
         std::strncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
         font.lfHeight = -MulDiv(defaultPoints, GetDeviceCaps(context, LOGPIXELSY), 72);
         font.lfWeight = FW_NORMAL;
