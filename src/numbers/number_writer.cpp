@@ -1,6 +1,8 @@
 #include "numbers/number_writer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "base/errors.h"
@@ -45,6 +47,22 @@ Extended truncate(Extended x, NumberFormat format) {
     case Truncation::Whole: return extWhole(x);
     }
     raiseError(InternalFault);
+}
+
+// The fraction of x as r / 2^s, r < 2^s, read from the significand of x,
+// when every product of such an r by the base fits 64 bits. Then the
+// extended products of the digit loop are exact, and integer ones give the
+// same digits: in base 10, every x from 16 up to 2^63.
+bool exactFraction(Extended x, std::uint32_t base, std::uint64_t& r, int& s) {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
+                sizeof signAndExponent);
+    s = 16383 + 63 - signAndExponent;  // x >= 0: no sign bit
+    if (s < 0 || s + std::bit_width(base) > 64) return false;
+    r = s == 0 ? 0 : significand & ((std::uint64_t{1} << s) - 1);
+    return true;
 }
 
 }  // namespace
@@ -174,17 +192,33 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
         return FractionText{format.has(FormatField::alwaysDecimalMark) ? markText(DecimalMark) : ""};
     }
 
-    FractionText result{markText(DecimalMark)};
-    std::string& text = result.text;
-    for (std::uint32_t k = 1; k <= digits; ++k) {
-        Extended digit;
-        f = extSplit(extMul(f, b), digit);
-        text += digitChar(digit);
-        if (group > 0 && k % group == 0 && k < digits) text += groupMark;
+    // The mark, at most 31 digits and a group mark after all but the last.
+    char text[64];
+    std::size_t size = 0;
+    text[size++] = markChar(DecimalMark);
+    FractionText result;
+    std::uint64_t r = 0;
+    int s = 0;
+    if (exactFraction(x, base, r, s)) {
+        const std::uint64_t mask = s == 0 ? 0 : (std::uint64_t{1} << s) - 1;
+        for (std::uint32_t k = 1; k <= digits; ++k) {
+            r *= base;
+            text[size++] = digitChars[r >> s];
+            r &= mask;
+            if (group > 0 && k % group == 0 && k < digits) text[size++] = groupMark;
+        }
+        result.carry = s > 0 && r >= std::uint64_t{1} << (s - 1);
+    } else {
+        for (std::uint32_t k = 1; k <= digits; ++k) {
+            Extended digit;
+            f = extSplit(extMul(f, b), digit);
+            text[size++] = digitChar(digit);
+            if (group > 0 && k % group == 0 && k < digits) text[size++] = groupMark;
+        }
+        result.carry = f >= carryThreshold;
     }
 
-    result.carry = f >= carryThreshold;
-    for (std::size_t i = text.size() - 1; result.carry && i > 0; --i) {
+    for (std::size_t i = size - 1; result.carry && i > 0; --i) {
         if (text[i] == groupMark) continue;
         const int v = digitValue(text[i]) + 1;
         result.carry = v == static_cast<int>(base);
@@ -192,9 +226,9 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
     }
 
     if (!format.has(FormatField::trailingZeros)) {
-        while (text.size() > 1 && (text.back() == '0' || text.back() == groupMark)) text.pop_back();
+        while (size > 1 && (text[size - 1] == '0' || text[size - 1] == groupMark)) --size;
     }
-    if (text.size() == 1 && !format.has(FormatField::alwaysDecimalMark)) text.clear();
+    if (size > 1 || format.has(FormatField::alwaysDecimalMark)) result.text.assign(text, size);
     return result;
 }
 

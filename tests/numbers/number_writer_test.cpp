@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 #include <limits>
 #include <numbers>
@@ -352,6 +353,54 @@ TEST(NumberWriterShortcut, AValueWithinTheExponentLimitNeverPassesIt) {
     }
     // The shortcut is taken, for most of the values near the powers.
     EXPECT_GT(shortcuts, 35 * 32 * 9);
+}
+
+// The fraction digits as the products in the extended format give them,
+// rounded up from the last one when the rest is a half or more.
+std::string productDigits(Extended x, std::uint32_t base, std::uint32_t digits) {
+    constexpr char digitChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    Extended f = x - std::trunc(x);
+    std::string text = ".";
+    for (std::uint32_t k = 0; k < digits; ++k) {
+        f *= base;
+        const Extended digit = std::trunc(f);
+        f -= digit;
+        text += digitChars[static_cast<int>(digit)];
+    }
+    bool carry = f >= 0.5L;
+    for (std::size_t i = text.size() - 1; carry && i > 0; --i) {
+        const char* digit = std::strchr(digitChars, text[i]);
+        carry = digit - digitChars == static_cast<int>(base) - 1;
+        text[i] = carry ? '0' : digit[1];
+    }
+    return text;
+}
+
+// The writer takes the digits of most fractions from the significand as
+// integers; they are the products' digits, in every base, at the bounds of
+// that reading (values below 2^64 whose remainders times the base still fit
+// 64 bits) and at random across them.
+TEST(NumberWriterFraction, DigitsFromTheSignificandAreTheProductsDigits) {
+    std::mt19937_64 random(2027);
+    for (std::uint32_t base = 2; base <= 36; ++base) {
+        std::vector<Extended> values;
+        for (int e = 0; e <= 64; ++e) {
+            for (int i = 0; i < 6; ++i) {
+                const Extended significand = std::ldexp(static_cast<Extended>(random() | (std::uint64_t{1} << 63)), -63);
+                values.push_back(std::ldexp(significand, e));
+            }
+            values.push_back(std::ldexp(1.0L, e) + 0.5L);
+            values.push_back(std::nextafter(std::ldexp(1.0L, e), 0.0L));
+        }
+        for (const std::uint32_t digits : {1u, 7u, 19u, 31u}) {
+            const NumberFormat format = preset(FormatType::FixedPoint, {{FormatField::fractionDigits, digits},
+                                                                         {FormatField::trailingZeros, 1}});
+            for (const Extended x : values) {
+                ASSERT_EQ(writeFractionDigits(x, format, base).text, productDigits(x, base, digits))
+                    << std::setprecision(21) << x << " in base " << base << ", " << digits << " digits";
+            }
+        }
+    }
 }
 
 }  // namespace
