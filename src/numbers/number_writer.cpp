@@ -73,7 +73,7 @@ bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
     static std::uint32_t lastBase = 0, lastLimit = 0;
     static Extended low = 0, high = 0;
     if (base != lastBase || limit != lastLimit) {
-        high = wholePower(base, limit - 1);
+        high = wholePower(base, limit);
         low = 1 / high;
         lastBase = base;
         lastLimit = limit;

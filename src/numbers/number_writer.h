@@ -21,8 +21,8 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base);
 
 // Automatic writes x > 0 in Scientific when the logarithm of x in the base,
 // rounded, passes the exponent limit L. Most values need no logarithm to tell
-// that they stay in fixed point: those that certainly lie within B^-(L-1) ..
-// B^(L-1), whose logarithms round to at most L whatever their last bits.
+// that they stay in fixed point: those that certainly lie within B^-L .. B^L,
+// whose logarithms are at most L in size, and round to at most L.
 bool passesExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
 bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
 
