@@ -17,26 +17,40 @@ constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended notANumber = std::numeric_limits<Extended>::quiet_NaN();
 constexpr int exponentBias = 16383;
 
-// (-1)^(n+1) / n, the coefficients of ln(1 + r).
-constexpr Extended logCoefficient(int n) { return (n % 2 == 0 ? -1.0L : 1.0L) / n; }
+// The coefficients of the series, each correctly rounded by the compiler:
+// (-1)^(n+1) / n for ln(1 + r) and 1/n! for e^r - 1.
+struct SeriesCoefficients {
+    Extended log[13];
+    Extended exp[8];
+    constexpr SeriesCoefficients() : log(), exp() {
+        for (int n = 1; n <= 12; ++n) log[n] = (n % 2 == 0 ? -1.0L : 1.0L) / n;
+        Extended factorial = 1;
+        for (int n = 0; n <= 7; ++n) {
+            if (n > 1) factorial *= n;
+            exp[n] = 1 / factorial;
+        }
+    }
+};
+constexpr SeriesCoefficients coefficients;
+
+// a + b for |a| >= 2 |b| or a = 0, where no cancellation calls for the
+// exact sum of the high words' errors.
+TwoWord addOrdered(TwoWord a, TwoWord b) {
+    const TwoWord s = quickTwoSum(a.hi, b.hi);
+    return quickTwoSum(s.hi, s.lo + (a.lo + b.lo));
+}
 
 // ln(1 + r) for |r| < 2^-8. The terms through r^3 are summed in two words;
 // from r^4 on they are below 2^-26 of the whole and plain extended keeps
-// them to 2^-88 of it. The last term kept, r^13/13, is below 2^-96.
+// them to 2^-88 of it. Beyond r^12/12 the terms are below 2^-96.
 TwoWord logOnePlusSmall(TwoWord r) {
-    Extended tail = logCoefficient(13);
-    for (int n = 12; n >= 4; --n) tail = tail * r.hi + logCoefficient(n);
+    Extended tail = coefficients.log[12];
+    for (int n = 11; n >= 4; --n) tail = tail * r.hi + coefficients.log[n];
     const TwoWord square = r * r;
     const TwoWord cube = square * r;
-    const TwoWord halfSquare{square.hi / 2, square.lo / 2};
-    return (r - halfSquare) + (cube * TwoWord{thirdHi, thirdLo} + (square.hi * square.hi) * tail);
-}
-
-// 1/n!, the coefficients of e^r - 1.
-constexpr Extended expCoefficient(int n) {
-    Extended factorial = 1;
-    for (int k = 2; k <= n; ++k) factorial *= k;
-    return 1 / factorial;
+    const TwoWord third = cube * TwoWord{thirdHi, thirdLo};
+    const TwoWord higher = quickTwoSum(third.hi, third.lo + (square.hi * square.hi) * tail);
+    return addOrdered(addOrdered(r, TwoWord{-square.hi / 2, -square.lo / 2}), higher);
 }
 
 }  // namespace
@@ -69,9 +83,12 @@ TwoWord logInTwoWords(Extended x) {
     const LogEntry& entry = logTable[index];
     // m inverse - 1 in two words, exactly: high inverse lies within 2^-8 of 1.
     const TwoWord r = twoSum(high * entry.inverse - 1, low * entry.inverse);
+    // k ln2 - ln(inverse): k ln2 is 0 or at least twice the table's logarithm,
+    // which is 0 or at least 2.7 times ln(1 + r).
     const Extended n = k;
-    const TwoWord multiple = twoSum(n * ln2Part1, entry.minusLogHi);
-    return (multiple + (n * ln2Part2 + (entry.minusLogLo + n * ln2Part3))) + logOnePlusSmall(r);
+    const TwoWord multiple = quickTwoSum(n * ln2Part1, entry.minusLogHi);
+    const Extended below = multiple.lo + (n * ln2Part2 + (entry.minusLogLo + n * ln2Part3));
+    return addOrdered(quickTwoSum(multiple.hi, below), logOnePlusSmall(r));
 }
 
 TwoWord logOnePlusInTwoWords(TwoWord t) {
@@ -90,13 +107,14 @@ Extended exponentialOf(TwoWord z, int shift) {
     if (x > 11400) return infinity;
     if (x < -11500) return 0;
     // z = k ln2/256 + r with |r| <= ln2/512; x - k stepPart1 is exact, the two
-    // being within a factor of two of each other.
+    // being within a factor of two of each other, and the words after
+    // k stepPart2 only need to reach 2^-64 of r.
     const Extended k = x87::roundToWhole(x * stepsPerUnit);
-    const TwoWord r = (twoSum(x - k * stepPart1, -(k * stepPart2)) + z.lo) + -(k * stepPart3);
+    const TwoWord r = twoSum(x - k * stepPart1, -(k * stepPart2)) + (z.lo - k * stepPart3);
     // e^r - 1 = r.hi + q: the terms from r^2 on are below 2^-19, and those
     // beyond r^7 below 2^-90.
-    Extended series = expCoefficient(7);
-    for (int n = 6; n >= 2; --n) series = series * r.hi + expCoefficient(n);
+    Extended series = coefficients.exp[7];
+    for (int n = 6; n >= 2; --n) series = series * r.hi + coefficients.exp[n];
     const Extended q = r.lo + (r.hi * r.hi) * series;
     const int steps = static_cast<int>(k);
     const PowerEntry& power = twoToTheStep[steps & 255];
