@@ -85,22 +85,25 @@ Value inv(const Value& a) {
 // exponent of a to well within the exponential's limits, no step of the
 // formula can raise, so the power is taken directly, with the marks and the
 // error position the formula leaves.
+bool isDirectPower(const Value& a, const Value& b) {
+    // |ln a| < (|e| + 1) ln 2 for the binary exponent e of a, and 15,000 ln 2
+    // is below 10,400.
+    return a.isReal() && b.isReal() && std::isnormal(a.re) && (a.re > 0 || b.re == std::trunc(b.re)) &&
+           std::fabs(b.re) <= 65536 && std::fabs(b.re) * (std::abs(binaryExponent(a.re)) + 1) <= 15000;
+}
+
+Value directPower(const Value& a, const Value& b, Extended magnitude) {
+    Value r;
+    copyMarks(r, b);
+    const bool odd = static_cast<std::int64_t>(b.re) % 2 != 0;
+    r.re = a.re < 0 && odd ? -magnitude : magnitude;
+    errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
+    return r;
+}
+
 Value pow(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
-    if (a.isReal() && b.isReal() && std::isnormal(a.re) && (a.re > 0 || b.re == std::trunc(b.re)) &&
-        std::fabs(b.re) <= 65536) {
-        // |ln a| < (|e| + 1) ln 2 for the binary exponent e of a, and
-        // 15,000 ln 2 is below 10,400.
-        if (std::fabs(b.re) * (std::abs(binaryExponent(a.re)) + 1) <= 15000) {
-            Value r;
-            copyMarks(r, b);
-            const Extended magnitude = extPowWithinLimits(std::fabs(a.re), b.re);
-            const bool odd = static_cast<std::int64_t>(b.re) % 2 != 0;
-            r.re = a.re < 0 && odd ? -magnitude : magnitude;
-            errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
-            return r;
-        }
-    }
+    if (isDirectPower(a, b)) return directPower(a, b, extPowWithinLimits(std::fabs(a.re), b.re));
     const Value logarithm = ln(a);
     Value r = exp(mul(logarithm, b));
     // A real power's digits: those of the power of the magnitude, which

@@ -16,6 +16,11 @@ Value neg(const Value& a);
 Value inv(const Value& a);
 // The principal value of a^b, through exp(ln(a) b).
 Value pow(const Value& a, const Value& b);
+// Whether pow(a, b) takes its direct path, where no step of the formula can
+// raise, and what that path leaves for the magnitude |a|^b of the power:
+// roots use them with magnitudes of their own.
+bool isDirectPower(const Value& a, const Value& b);
+Value directPower(const Value& a, const Value& b, Extended magnitude);
 Value pct(const Value& a);
 
 }  // namespace kalko

@@ -8,6 +8,7 @@
 
 #include "library/arithmetic.h"
 #include "library/exponential.h"
+#include "library/library_test_support.h"
 #include "numbers/ulps.h"
 
 namespace kalko {
@@ -119,6 +120,30 @@ TEST(LastBits, RootsOfNegativeRealsLieOnTheirPrincipalRays) {
     const Value cube = cbrt(Value(-27, 0));
     EXPECT_LE(ulpsApart(cube.re, 1.5L), 2);
     EXPECT_LE(ulpsApart(cube.im, 0xa.646e17211cbfeb6p-2L), 1);
+}
+
+// Roots of positive reals skip the formula exp(ln x × 1/n) where no step of
+// it can raise; the root must leave what the formula leaves: its marks, and
+// the error and position, or the error position after success.
+TEST(LastBits, RootsTakenDirectlyLeaveWhatTheFormulaLeaves) {
+    const Extended degrees[] = {2, 3, -3, 7, 0.5L, 1e-4L};
+    const Extended bases[] = {2, -2, 1e300L, 1e-4000L, -1e4000L, 0x8p-16448L, 1};
+    for (const Extended degree : degrees) {
+        for (const Extended base : bases) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(degree)) + ", " + std::to_string(static_cast<double>(base)));
+            const Value n = literal(degree, 0, 2);
+            const Value x = literal(base, 3, 5);
+            Value r, formula;
+            errorPosition = keptPosition;
+            const auto raised = errorOf([&] { r = degree == 2 ? sqrt(x) : root(n, x); });
+            const std::int32_t position = errorPosition;
+            errorPosition = keptPosition;
+            EXPECT_EQ(raised, errorOf([&] { formula = exp(mul(ln(x), inv(degree == 2 ? Value(2, 0) : n))); }));
+            EXPECT_EQ(position, errorPosition);
+            if (raised) continue;
+            expectMarks(r, formula.start, formula.realEnd, formula.imagEnd, formula.end);
+        }
+    }
 }
 
 }  // namespace
