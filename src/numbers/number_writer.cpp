@@ -118,11 +118,12 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
             format.setType(FormatType::Scientific);
     }
     switch (format.type()) {
-    case FormatType::Scientific: return text + writeScientific(x, format, base);
+    case FormatType::Scientific: text += writeScientific(x, format, base); break;
     case FormatType::Rational:
-    case FormatType::Fractional: return text + writeRatio(x, format, base);
-    default: return text + writeFixed(x, format, base);
+    case FormatType::Fractional: text += writeRatio(x, format, base); break;
+    default: text += writeFixed(x, format, base); break;
     }
+    return text;
 }
 
 std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
@@ -235,7 +236,7 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
 std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
     for (;;) {
         NumberFormat copy = format;
-        const std::string whole = writeWhole(x, copy, base);
+        std::string whole = writeWhole(x, copy, base);
         if (copy.type() == FormatType::Integer) return whole;
         if (copy.type() == FormatType::Automatic) {
             const char groupMark = markChar(GroupMark);
@@ -248,7 +249,7 @@ std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
             }
         }
         const FractionText fraction = writeFractionDigits(x, copy, base);
-        if (!fraction.carry) return whole + fraction.text;
+        if (!fraction.carry) return whole += fraction.text;
         // The fraction rounded up to one: write the next whole number.
         x = extWhole(x);
         extIncrement(x);
