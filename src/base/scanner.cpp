@@ -24,13 +24,14 @@ constexpr int kindCount = Blanks + 1;
 
 // tokenStarts from a mark table: bit k of entry c is set when tokenLength can
 // be non-zero for kind k at c after some following character (it compares
-// the following one only with ">" and "*").
+// the following one only with ">" and "*"), and blankStart for the blanks.
 using StartTable = std::array<std::uint32_t, 256>;
-static_assert(kindCount <= 32);
+static_assert(kindCount < 31);
 
 constexpr StartTable startTable(const char* table) {
     StartTable starts{};
     for (int c = 0; c < 256; ++c) {
+        if (isBlank(static_cast<char>(c))) starts[c] |= blankStart;
         for (int kind = 0; kind < kindCount; ++kind) {
             for (char d : {'>', '*', 'x'}) {
                 if (tokenLength(table, static_cast<MarkKind>(kind), static_cast<char>(c), d) != 0)

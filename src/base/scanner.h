@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,24 @@ inline char markChar(MarkKind kind) { return markTable[markKindSlot + kind]; }
 std::string markText(MarkKind kind);
 
 // Bit k of entry c is set when a token of kind k can start with the
-// character c (the current marks); kept by setMark and resetMarks.
+// character c (the current marks), and bit blankStart when c is a blank;
+// kept by setMark and resetMarks.
 extern std::array<std::uint32_t, 256> tokenStarts;
+constexpr std::uint32_t blankStart = std::uint32_t{1} << 31;
+
+// The bits of some kinds in tokenStarts.
+constexpr std::uint32_t kindBits(std::initializer_list<MarkKind> kinds) {
+    std::uint32_t bits = 0;
+    for (const MarkKind kind : kinds) bits |= std::uint32_t{1} << kind;
+    return bits;
+}
+
+// Whether a token of one of the kinds `bits` may stand at p, after blanks
+// or not: one look at a character tells most positions that none can.
+inline bool mayStartToken(std::uint32_t bits, std::string_view text, int p) {
+    return (tokenStarts[static_cast<unsigned char>(charAt(text, static_cast<std::size_t>(p)))] &
+            (bits | blankStart)) != 0;
+}
 
 // Length of the token of `kind` at c, d (the character after it), or 0,
 // with the kinds' characters taken from `table`.

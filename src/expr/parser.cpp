@@ -49,6 +49,7 @@ public:
 private:
     int size() const { return static_cast<int>(text_.size()); }
     int token(MarkKind kind, int p) const { return matchToken(kind, text_, p, true); }
+    bool mayStart(std::uint32_t kinds, int p) const { return mayStartToken(kinds, text_, p); }
 
     // Counts one level of recursion. Every cycle of the grammar passes through
     // parsePower (groups, pairs, lists, powers) or parseSigned (a function's
@@ -109,6 +110,7 @@ private:
         int n = parseProduct(p, v);
         if (n == 0) return 0;
         for (;;) {
+            if (!mayStart(kindBits({Plus, Minus}), p + n)) break;
             int op = token(Plus, p + n);
             const bool plus = op != 0;
             if (!plus) op = token(Minus, p + n);
@@ -139,6 +141,8 @@ private:
         if (n == 0) return 0;
         for (;;) {
             const int q = p + n;
+            constexpr std::uint32_t continuations = kindBits({Divide, Times, Convert, OpenParen});
+            if (!isLetter(charAt(text_, q)) && !mayStart(continuations, q)) break;
             const int divide = token(Divide, q);
             const int op = divide ? divide : token(Times, q);
             if (op != 0) {
@@ -193,6 +197,7 @@ private:
         int sign = 1, n = 0;
         bool signed_ = false;
         for (;;) {
+            if (!mayStart(kindBits({Plus, Minus}), p + n)) break;
             int s = 1;
             const int l = readSign(text_, p + n, true, s);
             if (l == 0) break;
@@ -210,6 +215,7 @@ private:
     int parsePostfix(int p, Value& v) {
         const int n = parseOperand(p, v);
         if (n == 0) return 0;
+        if (!mayStart(kindBits({Percent, Factorial}), p + n)) return n;
         if (const int op = token(Percent, p + n)) {
             v = pct(v);
             return n + op;

@@ -161,5 +161,34 @@ TEST_F(ScannerTest, DecimalCommaSwapAndBack) {
     setMarksChangedHook(nullptr);
 }
 
+// mayStartToken may say yes where no token is, never no where one is: for
+// every character before each kind of following one, after a blank or not,
+// with the default marks, the decimal comma and a changed mark.
+TEST_F(ScannerTest, MayStartTokenNeverMissesAToken) {
+    const auto checkAll = [] {
+        for (int c = 1; c < 256; ++c) {
+            for (const char* after : {"", ">", "*", "x"}) {
+                for (const char* before : {"", " ", "\t "}) {
+                    const std::string text = std::string(before) + static_cast<char>(c) + after;
+                    for (int kind = None; kind <= Blanks; ++kind) {
+                        const auto k = static_cast<MarkKind>(kind);
+                        if (mayStartToken(kindBits({k}), text, 0)) continue;
+                        ASSERT_EQ(matchToken(k, text, 0, true), 0) << "kind " << kind << " in \"" << text << '"';
+                        ASSERT_EQ(matchToken(k, text, 0, false), 0) << "kind " << kind << " in \"" << text << '"';
+                    }
+                }
+            }
+        }
+    };
+    checkAll();
+    swapDecimalMarks(true, false);
+    checkAll();
+    resetMarks();
+    setMark(Power, '#');
+    checkAll();
+    EXPECT_TRUE(mayStartToken(kindBits({Power}), "#", 0));
+    EXPECT_FALSE(mayStartToken(kindBits({Power, Plus}), "^", 0));
+}
+
 }  // namespace
 }  // namespace kalko
