@@ -130,7 +130,8 @@ TEST(LastBits, RootsTakenDirectlyLeaveWhatTheFormulaLeaves) {
     const Extended bases[] = {2, -2, 1e300L, 1e-4000L, -1e4000L, 0x8p-16448L, 1};
     for (const Extended degree : degrees) {
         for (const Extended base : bases) {
-            SCOPED_TRACE(std::to_string(static_cast<double>(degree)) + ", " + std::to_string(static_cast<double>(base)));
+            SCOPED_TRACE(testing::Message() << "root(" << static_cast<double>(degree) << "; "
+                                            << static_cast<double>(base) << ")");
             const Value n = literal(degree, 0, 2);
             const Value x = literal(base, 3, 5);
             Value r, formula;

@@ -1,7 +1,8 @@
-// Small whole powers of moderate reals are taken without the complex
-// formula: over bases across the whole range and whole exponents on both
-// sides of the shortcut's bound, the power must leave what the formula
-// leaves: the value to the bit, the marks, the error and its position.
+// Small whole powers of moderate reals, and real powers of positive ones,
+// are taken without the complex formula: over bases across the whole range
+// and exponents on both sides of the shortcut's bound, the power must leave
+// what the formula leaves: the value to the bit, the marks, the error and
+// its position.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +66,11 @@ TEST(PowerShortcut, AWholePowerTakenDirectlyLeavesWhatTheFormulaLeaves) {
                                            static_cast<Extended>(bound + 1), static_cast<Extended>(-bound),
                                            static_cast<Extended>(-bound - 1), 65536, -65536, 65537};
         for (int k = 0; k < 6; ++k) exponents.push_back(static_cast<Extended>(random() % (2 * bound + 3)) - bound - 1);
+        // A positive base takes any real power directly within the bound.
+        if (base > 0) {
+            const Extended fraction = std::ldexp(static_cast<Extended>(random() >> 1), -63);
+            exponents.insert(exponents.end(), {0.5L, -0.5L, bound + fraction, -bound - fraction, bound - fraction});
+        }
         // And where the power leaves the range, above and below.
         const Extended magnitude = std::fabs(std::log2(std::fabs(base)));
         for (const Extended end : {16384.0L, -16445.0L}) {
