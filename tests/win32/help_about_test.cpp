@@ -138,6 +138,9 @@ TEST_F(AboutBoxTest, BitmapTitleVersionAndCloseWithTheFocusOnClose) {
 
     SetFocus(box);
     EXPECT_EQ(GetFocus(), close);
+    // The only stop: Tab passes the bitmap and the labels by.
+    SendMessageA(close, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(GetFocus(), close);
     // Dragged by its body.
     RECT outer;
     GetWindowRect(box, &outer);
