@@ -259,9 +259,12 @@ int plainDigits(std::string_view text, int pos, std::uint64_t& whole) {
     return n;
 }
 
+// The marks by their bits in tokenStarts, which an emptied slot (the
+// character 0) never sets: the end of the text continues no literal.
 bool continuesLiteral(char c) {
-    return digitValue(c) >= 0 || isBlank(c) || c == '/' || c == '@' || c == markChar(DecimalMark) ||
-           c == markChar(GroupMark) || c == markChar(BaseMark);
+    constexpr std::uint32_t marks = kindBits({DecimalMark, GroupMark, BaseMark});
+    if ((tokenStarts[static_cast<unsigned char>(c)] & (marks | blankStart)) != 0) return true;
+    return isLetterOrDigit(c) || c == '/' || c == '@';
 }
 
 int readPlainDecimal(std::string_view text, int pos, Extended& value) {
@@ -284,6 +287,14 @@ int readPlainDecimal(std::string_view text, int pos, Extended& value) {
     return end - pos;
 }
 
+// The full grammar, apart: the common literals then pay for none of it.
+[[gnu::noinline]] int readLiteral(std::string_view text, int pos, int base, Extended& value) {
+    if (mixedMayStart(text, pos)) {
+        if (const int n = readMixed(text, pos, base, value)) return n;
+    }
+    return readDecimal(text, pos, base, value);
+}
+
 }  // namespace
 
 // <number> = mixed | decimal
@@ -291,10 +302,7 @@ int readNumber(std::string_view text, int pos, int base, Extended& value) {
     if (base == 10) {
         if (const int n = readPlainDecimal(text, pos, value)) return n;
     }
-    if (mixedMayStart(text, pos)) {
-        if (const int n = readMixed(text, pos, base, value)) return n;
-    }
-    return readDecimal(text, pos, base, value);
+    return readLiteral(text, pos, base, value);
 }
 
 }  // namespace kalko

@@ -350,5 +350,23 @@ TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReads) {
     }
 }
 
+// With a mark's slot emptied (the decimal swap passes through that), the
+// end of the text is no mark for either reading: both read the same.
+TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReadsBesideAnEmptiedMark) {
+    for (const MarkKind emptied : {DecimalMark, GroupMark, BaseMark}) {
+        resetMarks();
+        setMark(emptied, '\0');
+        for (const std::string text : {"7", "12/5", "1+4", "300 ", "5/0"}) {
+            SCOPED_TRACE("«" + text + "», mark " + std::to_string(emptied) + " emptied");
+            const Reading shortcut = reading([&](Extended& v) { return readNumber(text, 0, 10, v); });
+            const Reading grammar = reading([&](Extended& v) {
+                const int n = readMixed(text, 0, 10, v);
+                return n ? n : readDecimal(text, 0, 10, v);
+            });
+            ASSERT_EQ(shortcut, grammar);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kalko
