@@ -117,13 +117,15 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
         if (!withinExponentLimit(x, base, limit) && passesExponentLimit(x, base, limit))
             format.setType(FormatType::Scientific);
     }
+    std::string form;
     switch (format.type()) {
-    case FormatType::Scientific: text += writeScientific(x, format, base); break;
+    case FormatType::Scientific: form = writeScientific(x, format, base); break;
     case FormatType::Rational:
-    case FormatType::Fractional: text += writeRatio(x, format, base); break;
-    default: text += writeFixed(x, format, base); break;
+    case FormatType::Fractional: form = writeRatio(x, format, base); break;
+    default: form = writeFixed(x, format, base); break;
     }
-    return text;
+    if (text.empty()) return form;
+    return text += form;
 }
 
 std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
@@ -181,7 +183,10 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
     return text;
 }
 
-FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t base) {
+namespace {
+
+// The text of writeFractionDigits appended to `out`; answers the carry.
+bool appendFractionDigits(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
     const Extended b = base;
     const auto digits = format.get(FormatField::fractionDigits);
     const auto group = format.has(FormatField::groupFraction) ? format.get(FormatField::groupSize) : 0;
@@ -190,14 +195,15 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
     Extended f = extFrac(x);
     // No fraction: only zeros would be written, and then dropped.
     if (f == 0 && !format.has(FormatField::trailingZeros)) {
-        return FractionText{format.has(FormatField::alwaysDecimalMark) ? markText(DecimalMark) : ""};
+        if (format.has(FormatField::alwaysDecimalMark)) out += markChar(DecimalMark);
+        return false;
     }
 
     // The mark, at most 31 digits and a group mark after all but the last.
     char text[64];
     std::size_t size = 0;
     text[size++] = markChar(DecimalMark);
-    FractionText result;
+    bool carry = false;
     std::uint64_t r = 0;
     int s = 0;
     if (exactFraction(x, base, r, s)) {
@@ -208,7 +214,7 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
             r &= mask;
             if (group > 0 && k % group == 0 && k < digits) text[size++] = groupMark;
         }
-        result.carry = s > 0 && r >= std::uint64_t{1} << (s - 1);
+        carry = s > 0 && r >= std::uint64_t{1} << (s - 1);
     } else {
         for (std::uint32_t k = 1; k <= digits; ++k) {
             Extended digit;
@@ -216,20 +222,28 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
             text[size++] = digitChar(digit);
             if (group > 0 && k % group == 0 && k < digits) text[size++] = groupMark;
         }
-        result.carry = f >= carryThreshold;
+        carry = f >= carryThreshold;
     }
 
-    for (std::size_t i = size - 1; result.carry && i > 0; --i) {
+    for (std::size_t i = size - 1; carry && i > 0; --i) {
         if (text[i] == groupMark) continue;
         const int v = digitValue(text[i]) + 1;
-        result.carry = v == static_cast<int>(base);
-        text[i] = result.carry ? '0' : digitChars[v];
+        carry = v == static_cast<int>(base);
+        text[i] = carry ? '0' : digitChars[v];
     }
 
     if (!format.has(FormatField::trailingZeros)) {
         while (size > 1 && (text[size - 1] == '0' || text[size - 1] == groupMark)) --size;
     }
-    if (size > 1 || format.has(FormatField::alwaysDecimalMark)) result.text.assign(text, size);
+    if (size > 1 || format.has(FormatField::alwaysDecimalMark)) out.append(text, size);
+    return carry;
+}
+
+}  // namespace
+
+FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t base) {
+    FractionText result;
+    result.carry = appendFractionDigits(result.text, x, format, base);
     return result;
 }
 
@@ -248,8 +262,7 @@ std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
                 copy.set(FormatField::fractionDigits, significant - n);
             }
         }
-        const FractionText fraction = writeFractionDigits(x, copy, base);
-        if (!fraction.carry) return whole += fraction.text;
+        if (!appendFractionDigits(whole, x, copy, base)) return whole;
         // The fraction rounded up to one: write the next whole number.
         x = extWhole(x);
         extIncrement(x);
