@@ -116,7 +116,6 @@ def pairs():
 def hard():
     """(name, arguments, label): the named hard points, rounded to extended."""
     two = mp.mpf(2)
-    largest = LARGEST
     powers = [("3", "41"), ("12.34", "4478"), ("(-1000)", "1522"), ("9.24e6", "665.26"), ("1e6", "12"),
               ("7", "27"), ("(-3)", "41"), ("1.5", "-1000"), ("2", "0.5"), ("2", "1/3"), ("10", "-0.3"),
               ("1.5", "100.5"), ("0.9", "-1234.567"), ("2", "-16000.5"), ("1.0000001", "1e10"),
@@ -124,8 +123,8 @@ def hard():
     number = lambda t: mp.mpf(1) / 3 if t == "1/3" else mp.mpf(t.strip("()"))
     points = [("pow", [number(b), number(e)], "%s^%s" % (b, e)) for b, e in powers]
     roots = [(two ** -15003, "2^-15003"), (3 * two ** -15003, "3*2^-15003"), (two ** -16445, "2^-16445"),
-             (5 * two ** -16400, "5*2^-16400"), (two ** -16382, "2^-16382"), (largest, "largest"),
-             (largest * (1 - two ** -62), "largest(1-2^-62)"), (two ** 16383, "2^16383"), (mp.mpf(2), "2")]
+             (5 * two ** -16400, "5*2^-16400"), (two ** -16382, "2^-16382"), (LARGEST, "largest"),
+             (LARGEST * (1 - two ** -62), "largest(1-2^-62)"), (two ** 16383, "2^16383"), (mp.mpf(2), "2")]
     points += [(name, [x], label) for name in ("sqrt", "cbrt") for x, label in roots]
     for name in ("ln", "log", "lg"):
         points += [(name, [1 + sign * two ** -k], "1%s2^-%d" % ("+-"[sign < 0], k))
