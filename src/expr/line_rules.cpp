@@ -74,14 +74,15 @@ void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer) 
     try {
         const Evaluation evaluation = evaluate(answer.expression);
         if (evaluation.outputBase == 10) {
-            answer.result = writeValue(evaluation.value, format, 10);
+            appendValue(answer.result, evaluation.value, format, 10);
         } else {
             NumberFormat prefixed = format;
             prefixed.setFlag(FormatField::basePrefix, true);
-            answer.result = writeValue(evaluation.value, prefixed, evaluation.outputBase);
+            appendValue(answer.result, evaluation.value, prefixed, evaluation.outputBase);
         }
         answer.action = answer.result == answer.expression ? LineAction::Bare : LineAction::Result;
     } catch (const Except& e) {
+        answer.result.clear();  // what the writer had written before its error
         answer.action = LineAction::Error;
         answer.code = e.code;
         answer.errorText = answer.expression + errorTail(e.code);

@@ -85,31 +85,37 @@ bool passesExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
     return extRound(extAbs(extLog(base, x))) > limit;
 }
 
-std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base) {
-    if (value.isReal()) return writeReal(value.re, format, base);
-    return markText(OpenParen) + writeReal(value.re, format, base) + markText(ListSeparator) + " " +
-           writeReal(value.im, format, base) + markText(CloseParen);
-}
+namespace {
 
-std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
+std::uint32_t appendWhole(std::string& out, Extended x, NumberFormat format, std::uint32_t base);
+void appendFixed(std::string& out, Extended x, NumberFormat format, std::uint32_t base);
+
+// writeReal's text appended to `out`.
+void appendReal(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
     checkBase(base);
     if (format.has(FormatField::zeroOut) && std::fabs(x) < zeroOutThreshold) x = 0;
     // An infinity or a NaN has no whole part to take; it is written as it is.
     if (format.type() == FormatType::Integer && std::isfinite(x)) x = truncate(x, format);
 
-    std::string text;
     if (x < 0) {
-        text = "-";
+        out += '-';
         x = -x;
     } else if (format.has(FormatField::showPlus)) {
-        text = "+";
+        out += '+';
         format.setFlag(FormatField::showPlus, false);
     }
-    if (std::isinf(x)) return text + "inf";
-    if (std::isnan(x)) return text + "NaN";
+    if (std::isinf(x)) {
+        out += "inf";
+        return;
+    }
+    if (std::isnan(x)) {
+        out += "NaN";
+        return;
+    }
 
     if (format.has(FormatField::basePrefix)) {
-        text += std::to_string(base) + markText(BaseMark);
+        out += std::to_string(base);
+        out += markChar(BaseMark);
         format.setFlag(FormatField::basePrefix, false);
     }
     if (format.type() == FormatType::Automatic && x > 0) {
@@ -117,21 +123,47 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
         if (!withinExponentLimit(x, base, limit) && passesExponentLimit(x, base, limit))
             format.setType(FormatType::Scientific);
     }
-    std::string form;
     switch (format.type()) {
-    case FormatType::Scientific: form = writeScientific(x, format, base); break;
+    case FormatType::Scientific: out += writeScientific(x, format, base); return;
     case FormatType::Rational:
-    case FormatType::Fractional: form = writeRatio(x, format, base); break;
-    default: form = writeFixed(x, format, base); break;
+    case FormatType::Fractional: out += writeRatio(x, format, base); return;
+    default: appendFixed(out, x, format, base); return;
     }
-    if (text.empty()) return form;
-    return text += form;
 }
 
-std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
+}  // namespace
+
+void appendValue(std::string& out, const Value& value, NumberFormat format, std::uint32_t base) {
+    if (value.isReal()) {
+        appendReal(out, value.re, format, base);
+        return;
+    }
+    out += markText(OpenParen) + writeReal(value.re, format, base) + markText(ListSeparator) + " " +
+           writeReal(value.im, format, base) + markText(CloseParen);
+}
+
+std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base) {
+    std::string text;
+    appendValue(text, value, format, base);
+    return text;
+}
+
+std::string writeReal(Extended x, NumberFormat format, std::uint32_t base) {
+    std::string text;
+    appendReal(text, x, format, base);
+    return text;
+}
+
+namespace {
+
+// writeWhole's text appended to `out`; answers the number of its digits.
+std::uint32_t appendWhole(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
     const Extended b = base;
     x = extWhole(x);
-    if (x < b) return std::string(1, digitChar(x));
+    if (x < b) {
+        out += digitChar(x);
+        return 1;
+    }
     const int group = format.has(FormatField::groupWhole)
                           ? static_cast<int>(format.get(FormatField::groupSize)) : 0;
     const char groupMark = markChar(GroupMark);
@@ -143,6 +175,7 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
         char digits[64 + 63];  // 64 binary digits and a mark between each two
         char* end = digits + sizeof digits;
         char* first = end;
+        std::uint32_t count = 0;
         // Decimal, by far the most common, divides by a constant.
         const auto digitsOf = [&](auto divisor) {
             for (int inGroup = 0; n != 0; ++inGroup) {
@@ -152,6 +185,7 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
                 }
                 *--first = digitChars[n % divisor];
                 n /= divisor;
+                ++count;
             }
         };
         if (base == 10) {
@@ -159,7 +193,8 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
         } else {
             digitsOf(std::uint64_t{base});
         }
-        return std::string(first, end);
+        out.append(first, end);
+        return count;
     }
 
     // One position more than the logarithm gives: a power of the base whose
@@ -180,6 +215,17 @@ std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
         }
     }
     text.erase(0, text.find_first_not_of(std::string{'0', groupMark}));
+    out += text;
+    std::uint32_t count = 0;
+    for (const char c : text) count += c != groupMark;
+    return count;
+}
+
+}  // namespace
+
+std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base) {
+    std::string text;
+    appendWhole(text, x, format, base);
     return text;
 }
 
@@ -247,26 +293,40 @@ FractionText writeFractionDigits(Extended x, NumberFormat format, std::uint32_t 
     return result;
 }
 
-std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
+namespace {
+
+// writeFixed's text appended to `out`.
+void appendFixed(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
+    const std::size_t start = out.size();
     for (;;) {
         NumberFormat copy = format;
-        std::string whole = writeWhole(x, copy, base);
-        if (copy.type() == FormatType::Integer) return whole;
+        const std::uint32_t n = appendWhole(out, x, copy, base);
+        if (copy.type() == FormatType::Integer) return;
         if (copy.type() == FormatType::Automatic) {
-            const char groupMark = markChar(GroupMark);
-            std::uint32_t n = 0;
-            for (char c : whole) n += c != groupMark;
             const auto significant = copy.get(FormatField::significantDigits);
-            if (significant < n) return writeScientific(x, copy, base);
+            if (significant < n) {
+                out.resize(start);
+                out += writeScientific(x, copy, base);
+                return;
+            }
             if (n + copy.get(FormatField::fractionDigits) > significant) {
                 copy.set(FormatField::fractionDigits, significant - n);
             }
         }
-        if (!appendFractionDigits(whole, x, copy, base)) return whole;
+        if (!appendFractionDigits(out, x, copy, base)) return;
         // The fraction rounded up to one: write the next whole number.
+        out.resize(start);
         x = extWhole(x);
         extIncrement(x);
     }
+}
+
+}  // namespace
+
+std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
+    std::string text;
+    appendFixed(text, x, format, base);
+    return text;
 }
 
 std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base) {

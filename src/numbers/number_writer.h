@@ -14,6 +14,8 @@ namespace kalko {
 // A value's text: the real part alone, or «(re; im)» when the imaginary
 // part is not zero (a NaN imaginary part counts as not zero).
 std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base);
+// The same text appended to `out`; on an error `out` may keep a part of it.
+void appendValue(std::string& out, const Value& value, NumberFormat format, std::uint32_t base);
 
 // One real: zero-out, the Integer truncation, the sign, "inf" and "NaN",
 // the base prefix, then the form of the format's type.

@@ -148,5 +148,20 @@ TEST(LineRules, AnUnknownErrorPositionIsTheEndOfTheExpression) {
     }
 }
 
+// The writer writes into the answer; when it fails halfway (no significant
+// digit leaves Scientific no digits to write) the line is an error with no
+// piece of a result, and the next answer into the same storage starts clean.
+TEST(LineRules, AWritingErrorLeavesNoPieceOfTheResult) {
+    NumberFormat noDigits = formatPresets[0];
+    noDigits.set(FormatField::significantDigits, 0);
+    LineAnswer answer;
+    answerLine("-5", noDigits, answer);
+    EXPECT_EQ(answer.action, LineAction::Error);
+    EXPECT_EQ(answer.code, InternalFault);
+    EXPECT_EQ(answer.result, "");
+    answerLine("-5", formatPresets[0], answer);
+    EXPECT_EQ(answer.result, "-5");
+}
+
 }  // namespace
 }  // namespace kalko
