@@ -32,12 +32,13 @@ bool readInputLine(const char* prompt, std::string& line) {
 
 void rememberLine(const std::string&) {}
 
-// The C library maps a write to a pipe that its reader closed to EINVAL;
-// the system's own error, which it keeps, tells.
+// The C library maps a write to a pipe that its reader closed to EINVAL,
+// and keeps the system's own error only now and then (under Wine): on a
+// pipe, whose writes take no other argument that could be invalid, EINVAL
+// is the closed pipe.
 int writeErrorNumber() {
-    const unsigned long error = _doserrno;
-    const bool closedPipe = error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED;
-    return errno == EINVAL && closedPipe ? EPIPE : errno;
+    const bool pipe = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE;
+    return errno == EINVAL && pipe ? EPIPE : errno;
 }
 
 }  // namespace kalko

@@ -15,8 +15,24 @@ namespace kalko {
 
 namespace {
 
+// The error of the first write that failed: later calls on the failed
+// stream may leave another error number behind.
+int firstWriteError = 0;
+
+void noteWriteError() {
+    if (firstWriteError == 0) firstWriteError = writeErrorNumber();
+}
+
 bool writeText(std::FILE* out, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (std::fwrite(text.data(), 1, text.size(), out) == text.size()) return true;
+    noteWriteError();
+    return false;
+}
+
+bool flushOutput() {
+    if (std::fflush(stdout) == 0) return true;
+    noteWriteError();
+    return false;
 }
 
 // The columns a typed text takes at a terminal: one a character, so the
@@ -28,13 +44,14 @@ int terminalColumns(std::string_view text) {
 }
 
 void reportWriteError() {
-    std::fprintf(stderr, "kalko: cannot write the output: %s\n", std::strerror(writeErrorNumber()));
+    noteWriteError();
+    std::fprintf(stderr, "kalko: cannot write the output: %s\n", std::strerror(firstWriteError));
 }
 
 }  // namespace
 
 int printText(const char* text) {
-    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    if (std::fputs(text, stdout) >= 0 && flushOutput()) return 0;
     reportWriteError();
     return 1;
 }
@@ -55,7 +72,7 @@ int evaluateArguments(const Options& options) {
             status = 1;
             continue;
         }
-        if (!writeText(stdout, out) || std::fflush(stdout) != 0) {
+        if (!writeText(stdout, out) || !flushOutput()) {
             reportWriteError();
             return 1;
         }
@@ -89,7 +106,7 @@ int filterSheet(const Options& options) {
     };
     for (;;) {
         writeOut();
-        if (std::fflush(stdout) != 0) written = false;
+        if (!flushOutput()) written = false;
         if (!written) {
             reportWriteError();
             return 1;
@@ -119,7 +136,7 @@ int filterSheet(const Options& options) {
     }
     if (!partial.empty()) answer(partial);  // the last line, without a break
     writeOut();
-    if (!written || std::fflush(stdout) != 0) {
+    if (!written || !flushOutput()) {
         reportWriteError();
         return 1;
     }
