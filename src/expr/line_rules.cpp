@@ -66,7 +66,7 @@ void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer) 
     answer.code = 0;
     answer.caret = 0;
     if (line.empty()) return;
-    answer.expression.assign(strippedExpression(line));
+    answer.expression.append(strippedExpression(line));
     if (answer.expression.empty()) {
         answer.action = LineAction::Empty;
         return;

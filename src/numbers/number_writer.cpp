@@ -193,7 +193,7 @@ std::uint32_t appendWhole(std::string& out, Extended x, NumberFormat format, std
         } else {
             digitsOf(std::uint64_t{base});
         }
-        out.append(first, end);
+        out.append(first, static_cast<std::size_t>(end - first));
         return count;
     }
 
