@@ -1,5 +1,6 @@
 #include "expr/parser.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "base/char_classes.h"
@@ -91,8 +92,9 @@ private:
     int parseExpression(int p, Value& v) {
         const bool remember = depth_ >= rereadDepth;
         if (remember) {
-            auto known = read_.find(p);
-            if (known != read_.end()) {
+            if (!read_) read_.emplace();
+            auto known = read_->find(p);
+            if (known != read_->end()) {
                 v = known->second.value;
                 return known->second.length;
             }
@@ -101,7 +103,7 @@ private:
         const int s = parseSum(p + lead, v);
         if (s == 0) return 0;
         const int n = lead + s + matchToken(Blanks, text_, p + lead + s, false);
-        if (remember) read_[p] = Reading{n, v};
+        if (remember) (*read_)[p] = Reading{n, v};
         return n;
     }
 
@@ -377,7 +379,8 @@ private:
 
     std::string_view text_;
     int depth_ = 0;
-    std::unordered_map<int, Reading> read_;  // expressions met below rereadDepth
+    // Expressions met below rereadDepth, made only for lines that go so deep.
+    std::optional<std::unordered_map<int, Reading>> read_;
 };
 
 }  // namespace
