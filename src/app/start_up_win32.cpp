@@ -10,6 +10,7 @@
 #include "app/settings_store.h"
 #include "app/special_case_win32.h"
 #include "base/scanner.h"
+#include "ui/handles_win32.h"
 
 namespace kalko {
 
@@ -17,6 +18,33 @@ namespace {
 
 // The exit code when the main window cannot be made.
 constexpr int noWindow = 4;
+
+// The first start owns this for its lifetime: two starts at the same instant
+// cannot both find no window and both run.
+constexpr const char* instanceMutexName = "Local\\Kalko 2 by Tivra";
+
+// How long a second start waits for the first one's window to stand (its
+// start-up reads the default file), and for it to answer a message.
+constexpr DWORD windowWait = 10000;
+constexpr UINT answerWait = 5000;
+
+HWND waitForWindow(DWORD wait) {
+    for (DWORD waited = 0;; waited += 50) {
+        if (HWND window = FindWindowA(mainWindowClass, nullptr)) return window;
+        if (waited >= wait) return nullptr;
+        Sleep(50);
+    }
+}
+
+// A message to the running instance that gives up when it does not answer in
+// time, so that a busy or frozen first start cannot hold the second for ever.
+bool askRunning(HWND running, UINT message, LRESULT& answer) {
+    DWORD_PTR result = 0;
+    const bool answered = SendMessageTimeoutA(running, message, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, answerWait,
+                                              &result) != 0;
+    answer = static_cast<LRESULT>(result);
+    return answered;
+}
 
 void keepWindowRect(SettingsStore& settings, const RECT& rect) {
     if (rect.top == static_cast<LONG>(CW_USEDEFAULT)) return;
@@ -26,11 +54,13 @@ void keepWindowRect(SettingsStore& settings, const RECT& rect) {
 
 }  // namespace
 
-int deferToRunningInstance() {
-    HWND running = FindWindowA(mainWindowClass, nullptr);
-    if (!running) return 0;
-    if (!IsIconic(running) && IsWindowVisible(running) && SendMessageA(running, MSG_QUERY_TOGGLE_MODE, 0, 0) != 0) {
-        SendMessageA(running, WM_CLOSE, 0, 0);
+int deferToRunningInstance(DWORD wait) {
+    HWND running = waitForWindow(wait);
+    if (!running) return wait == 0 ? 0 : runningWithoutAnswer;
+    LRESULT toggle = 0;
+    if (!askRunning(running, MSG_QUERY_TOGGLE_MODE, toggle)) return runningWithoutAnswer;
+    if (!IsIconic(running) && IsWindowVisible(running) && toggle != 0) {
+        askRunning(running, WM_CLOSE, toggle);
         return 3;
     }
     showMainWindow(running, true);
@@ -51,7 +81,16 @@ void showAtStartUp(MainWindow& mainWindow) {
 
 int run(HINSTANCE instance, int showCommand) {
     if (!MainWindow::registerClass(instance)) return 2;
-    if (const int deferred = deferToRunningInstance()) return deferred;
+    const KernelHandle instanceMutex(CreateMutexA(nullptr, FALSE, instanceMutexName));
+    // A second start waits for the first one's window; without the mutex,
+    // only a window tells of another instance.
+    const bool second = instanceMutex && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (const int deferred = deferToRunningInstance(second ? windowWait : 0)) {
+        if (deferred != runningWithoutAnswer) return deferred;
+        MessageBoxA(nullptr, "Kalko 2 is running already but does not answer.", mainWindowClass,
+                    MB_OK | MB_ICONWARNING);
+        return 1;
+    }
     CoInitialize(nullptr);
 
     SettingsStore settings;

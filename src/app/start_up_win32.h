@@ -10,10 +10,13 @@ namespace kalko {
 // given to PostQuitMessage.
 int run(HINSTANCE instance, int showCommand);
 
-// Looks for a running instance and hands the start over to it: closes it when
-// it is visible, not minimised and in toggle mode (answers 3), else shows it
-// (answers 1). Answers 0 when none runs.
-int deferToRunningInstance();
+// Looks for a running instance, waiting up to `wait` ms for its window, and
+// hands the start over to it: closes it when it is visible, not minimised and
+// in toggle mode (answers 3), else shows it (answers 1). Answers 0 when none
+// runs, and runningWithoutAnswer when one runs but shows no window or does
+// not answer in time.
+constexpr int runningWithoutAnswer = -1;
+int deferToRunningInstance(DWORD wait = 0);
 
 class MainWindow;
 

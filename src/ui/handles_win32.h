@@ -3,6 +3,7 @@
 //
 //   WindowHandle w(CreateWindowExA(...));     // DestroyWindow
 //   GdiObject<HFONT> font(CreateFontA(...));   // DeleteObject
+//   KernelHandle mutex(CreateMutexA(...));     // CloseHandle
 //   WindowDC dc(window);                       // GetDC / ReleaseDC
 //   PaintDC paint(window);                     // BeginPaint / EndPaint
 //   SelectedObject keep(dc, font.get());       // SelectObject, restored
@@ -49,6 +50,11 @@ struct WindowTraits {
     }
 };
 using WindowHandle = UniqueHandle<HWND, WindowTraits>;
+
+struct KernelTraits {
+    static void free(HANDLE object) { CloseHandle(object); }
+};
+using KernelHandle = UniqueHandle<HANDLE, KernelTraits>;
 
 struct GdiTraits {
     static void free(HGDIOBJ object) { DeleteObject(object); }

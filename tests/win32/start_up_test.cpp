@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
@@ -17,7 +18,8 @@ constexpr const char* keyPath = "Software\\Tivra\\Kalko\\2.0";
 // The program itself, started beside the tests as a user would start it.
 class Program {
 public:
-    Program() {
+    // Made suspended, the program waits for resume() before its first step.
+    explicit Program(bool suspended = false) {
         char path[MAX_PATH];
         GetModuleFileNameA(nullptr, path, MAX_PATH);
         std::string program(path);
@@ -27,16 +29,22 @@ public:
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         std::string command = "\"" + program + "\"";
-        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                  &startup, &process_) != 0;
-        if (started_) CloseHandle(process_.hThread);
+        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE,
+                                  suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process_) != 0;
+        if (started_ && !suspended) closeThread();
+    }
+    void resume() {
+        ResumeThread(process_.hThread);
+        closeThread();
     }
     ~Program() {
+        closeThread();
         if (!started_) return;
         if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
         CloseHandle(process_.hProcess);
     }
     bool started() const { return started_; }
+    HANDLE process() const { return process_.hProcess; }
 
     // The exit code, or -1 when the program does not end in time.
     int exitCode() {
@@ -47,6 +55,10 @@ public:
     }
 
 private:
+    void closeThread() {
+        if (process_.hThread) CloseHandle(std::exchange(process_.hThread, nullptr));
+    }
+
     bool started_ = false;
     PROCESS_INFORMATION process_ = {};
 };
@@ -150,6 +162,74 @@ TEST_F(StartUp, ASecondStartShowsTheFirstOrInToggleModeClosesIt) {
     ASSERT_TRUE(again.started());
     EXPECT_EQ(again.exitCode(), 3);
     EXPECT_EQ(toggled.exitCode(), 0) << "the running one was closed";
+}
+
+// Started at the same instant, one runs and the other hands over to it,
+// however the two starts interleave.
+TEST_F(StartUp, TwoStartsAtTheSameInstantMakeOneInstance) {
+    for (int trial = 0; trial < 3; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        Program one(true);
+        Program other(true);
+        ASSERT_TRUE(one.started() && other.started());
+        one.resume();
+        other.resume();
+        const HANDLE both[] = {one.process(), other.process()};
+        const DWORD ended = WaitForMultipleObjects(2, both, FALSE, 20000) - WAIT_OBJECT_0;
+        ASSERT_LT(ended, 2u) << "neither start handed over";
+        Program& handedOver = ended == 0 ? one : other;
+        Program& running = ended == 0 ? other : one;
+        EXPECT_EQ(handedOver.exitCode(), 1);
+        HWND window = programWindow();
+        ASSERT_NE(window, nullptr);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(running.exitCode(), 0);
+    }
+}
+
+// A running instance that has stopped answering: its window stands, but its
+// thread takes no messages until `wake` is set.
+DWORD WINAPI frozenInstance(void* wake) {
+    HWND window = CreateWindowExA(0, mainWindowClass, mainWindowClass, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    WaitForSingleObject(wake, INFINITE);
+    DestroyWindow(window);
+    return 0;
+}
+
+// The dialog that says so, closed as a user would once it shows.
+bool closeBoxSaying(const char* text) {
+    for (int i = 0; i < 400; ++i) {
+        HWND box = FindWindowA("#32770", mainWindowClass);
+        if (box) {
+            char shown[200] = "";
+            GetDlgItemTextA(box, 0xFFFF, shown, sizeof shown);
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            return std::strcmp(shown, text) == 0;
+        }
+        Sleep(50);
+    }
+    return false;
+}
+
+TEST_F(StartUp, AFrozenInstanceHoldsASecondStartOnlyForAWhile) {
+    WNDCLASSA frozenClass = {};
+    frozenClass.lpfnWndProc = DefWindowProcA;
+    frozenClass.hInstance = GetModuleHandleA(nullptr);
+    frozenClass.lpszClassName = mainWindowClass;
+    ASSERT_NE(RegisterClassA(&frozenClass), 0);
+    const HANDLE wake = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE thread = CreateThread(nullptr, 0, frozenInstance, wake, 0, nullptr);
+    while (!FindWindowA(mainWindowClass, nullptr)) Sleep(10);
+    Program second;
+    ASSERT_TRUE(second.started());
+    EXPECT_TRUE(closeBoxSaying("Kalko 2 is running already but does not answer."));
+    EXPECT_EQ(second.exitCode(), 1);
+    SetEvent(wake);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    CloseHandle(wake);
+    UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
 }
 
 TEST_F(StartUp, WithoutSettingsTheWindowOpensAtTheDefaultRectangle) {
