@@ -53,15 +53,38 @@ Extended truncate(Extended x, NumberFormat format) {
 // when every product of such an r by the base fits 64 bits. Then the
 // extended products of the digit loop are exact, and integer ones give the
 // same digits: in base 10, every x from 16 up to 2^63.
-bool exactFraction(Extended x, std::uint32_t base, std::uint64_t& r, int& s) {
+// The fields of x: x = significand 2^-shift, the sign and the biased
+// exponent read together (a sign makes the shift negative).
+struct Bits {
     std::uint64_t significand;
+    int shift;
+};
+
+Bits bitsOf(Extended x) {
+    Bits bits;
     std::uint16_t signAndExponent;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
+    std::memcpy(&bits.significand, &x, sizeof bits.significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof bits.significand,
                 sizeof signAndExponent);
-    s = 16383 + 63 - signAndExponent;  // x >= 0: no sign bit
+    bits.shift = 16383 + 63 - signAndExponent;
+    return bits;
+}
+
+bool exactFraction(Extended x, std::uint32_t base, std::uint64_t& r, int& s) {
+    const Bits bits = bitsOf(x);
+    s = bits.shift;
     if (s < 0 || s + std::bit_width(base) > 64) return false;
-    r = s == 0 ? 0 : significand & ((std::uint64_t{1} << s) - 1);
+    r = s == 0 ? 0 : bits.significand & ((std::uint64_t{1} << s) - 1);
+    return true;
+}
+
+// The whole part of x from its bits, without the x87 rounding steps, when x
+// is 0 or a positive normal or subnormal value below 2^64.
+bool wholeOfBits(Extended x, std::uint64_t& whole) {
+    const Bits bits = bitsOf(x);
+    const bool normal = bits.significand >> 63 != 0;
+    if (bits.shift < 0 || (!normal && bits.shift != 16383 + 63)) return false;
+    whole = bits.shift > 63 ? 0 : bits.significand >> bits.shift;
     return true;
 }
 
@@ -159,9 +182,16 @@ namespace {
 // writeWhole's text appended to `out`; answers the number of its digits.
 std::uint32_t appendWhole(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
     const Extended b = base;
-    x = extWhole(x);
-    if (x < b) {
-        out += digitChar(x);
+    std::uint64_t n = 0;
+    const bool fromBits = wholeOfBits(x, n);
+    if (!fromBits) {
+        x = extWhole(x);
+        if (x < b) {
+            out += digitChar(x);
+            return 1;
+        }
+    } else if (n < base) {
+        out += digitChars[n];
         return 1;
     }
     const int group = format.has(FormatField::groupWhole)
@@ -170,8 +200,8 @@ std::uint32_t appendWhole(std::string& out, Extended x, NumberFormat format, std
 
     // A whole number below 2^64 is exact in the extended format: its digits
     // come from the integer, so bit-level results are shown as they are.
-    if (x < twoTo64) {
-        std::uint64_t n = static_cast<std::uint64_t>(x);
+    if (fromBits || x < twoTo64) {
+        if (!fromBits) n = static_cast<std::uint64_t>(x);
         char digits[64 + 63];  // 64 binary digits and a mark between each two
         char* end = digits + sizeof digits;
         char* first = end;
@@ -238,9 +268,12 @@ bool appendFractionDigits(std::string& out, Extended x, NumberFormat format, std
     const auto group = format.has(FormatField::groupFraction) ? format.get(FormatField::groupSize) : 0;
     const char groupMark = markChar(GroupMark);
 
-    Extended f = extFrac(x);
+    std::uint64_t r = 0;
+    int s = 0;
+    const bool exact = exactFraction(x, base, r, s);
+    Extended f = exact ? 0 : extFrac(x);
     // No fraction: only zeros would be written, and then dropped.
-    if (f == 0 && !format.has(FormatField::trailingZeros)) {
+    if ((exact ? r == 0 : f == 0) && !format.has(FormatField::trailingZeros)) {
         if (format.has(FormatField::alwaysDecimalMark)) out += markChar(DecimalMark);
         return false;
     }
@@ -250,9 +283,7 @@ bool appendFractionDigits(std::string& out, Extended x, NumberFormat format, std
     std::size_t size = 0;
     text[size++] = markChar(DecimalMark);
     bool carry = false;
-    std::uint64_t r = 0;
-    int s = 0;
-    if (exactFraction(x, base, r, s)) {
+    if (exact) {
         const std::uint64_t mask = s == 0 ? 0 : (std::uint64_t{1} << s) - 1;
         for (std::uint32_t k = 1; k <= digits; ++k) {
             r *= base;

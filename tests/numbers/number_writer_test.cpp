@@ -403,5 +403,25 @@ TEST(NumberWriterFraction, DigitsFromTheSignificandAreTheProductsDigits) {
     }
 }
 
+// The whole part below 2^64 is read from the bits; it is the truncated value,
+// for subnormal, small, fractional and the largest values alike.
+TEST(NumberWriterWhole, TheWholePartFromTheBitsIsTheTruncatedValue) {
+    const NumberFormat plain = preset(FormatType::FixedPoint, {{FormatField::groupWhole, 0}});
+    std::mt19937_64 random(2027);
+    std::vector<Extended> values = {0, std::numeric_limits<Extended>::denorm_min(),
+                                    std::numeric_limits<Extended>::min(), 0.5L, 1, 9.999L, 10,
+                                    std::nextafter(0x1p64L, 0.0L), 0x1p63L};
+    for (int e = -70; e <= 63; ++e) {
+        for (int i = 0; i < 4; ++i) {
+            values.push_back(std::ldexp(static_cast<Extended>(random() | (std::uint64_t{1} << 63)), e - 63));
+        }
+    }
+    for (const Extended x : values) {
+        ASSERT_EQ(writeWhole(x, plain, 10), std::to_string(static_cast<std::uint64_t>(std::trunc(x))))
+            << std::setprecision(21) << x;
+    }
+    EXPECT_EQ(writeWhole(0x1p64L, plain, 10), "18446744073709551616");
+}
+
 }  // namespace
 }  // namespace kalko
