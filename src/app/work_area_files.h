@@ -1,6 +1,10 @@
-// The naming rules of work area files, as plain text.
+// The rules of work area files as plain data: which names are rich text,
+// how plain text is encoded, how much a sheet may hold, and what a failed
+// read or save tells the user.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,5 +16,66 @@ bool isRichTextName(std::string_view path);
 // The folder part of a path, its last separator included ("C:\a\" of
 // "C:\a\b.rtf", ".\" of ".\WorkArea.rtf"); "." for a bare file name.
 std::string folderOf(std::string_view path);
+
+// The largest file that is read into the work area. The control needs some
+// fifty times a sheet's size in memory and reads about half a megabyte a
+// second, so that a larger file would hold the window for minutes.
+constexpr std::uint64_t largestSheetFile = 16u << 20;
+
+// Whether the bytes start as rich text does: the control reads nothing else
+// as rich text.
+bool looksLikeRichText(std::string_view bytes);
+
+// How the bytes of a plain text file are read: as UTF-8 when they start with
+// its byte-order mark or are valid UTF-8, else in the ANSI code page.
+enum class TextEncoding { Ansi, Utf8, Utf8WithMark };
+TextEncoding textEncodingOf(std::string_view bytes);
+
+bool isValidUtf8(std::string_view bytes);
+// Valid UTF-8 (any byte-order mark removed first) as UTF-16.
+std::u16string utf16FromUtf8(std::string_view bytes);
+// UTF-16 as UTF-8 with its byte-order mark in front; an unpaired surrogate
+// becomes U+FFFD.
+std::string utf8WithMarkFrom(std::u16string_view text);
+
+// How many of the characters from `at` on go to the control in one piece of
+// at most `most`: never a CR without the LF behind it, nor half of a
+// surrogate pair, for the control would read the halves apart.
+std::size_t streamPieceLength(std::u16string_view text, std::size_t at, std::size_t most);
+
+// The rich text that the control streamed out, without the zero bytes that it
+// puts behind the document.
+std::string_view documentOf(std::string_view streamed);
+
+// Why a file could not be read or saved.
+enum class FileProblem {
+    None,
+    NotFound,
+    FolderNotFound,
+    AccessDenied,
+    ReadOnly,
+    InUse,
+    DiskFull,
+    NotAFile,
+    TooLarge,
+    NotRichText,
+    Unreadable,  // the control could not read what the file holds
+    Other,       // a system error, by its code
+};
+
+struct FileResult {
+    FileProblem problem = FileProblem::None;
+    std::uint32_t code = 0;  // the system's error code, for Other
+
+    bool ok() const { return problem == FileProblem::None; }
+};
+
+enum class FileAction { Read, Save };
+
+// "Cannot save C:\x\WorkArea.rtf: access denied."
+std::string fileFailureMessage(FileAction action, std::string_view path, FileResult failure);
+
+// The question when the sheet cannot be saved at exit.
+std::string exitSaveQuestion(std::string_view path, FileResult failure);
 
 }  // namespace kalko

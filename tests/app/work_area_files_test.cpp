@@ -19,5 +19,82 @@ TEST(WorkAreaFiles, FolderOfAPath) {
     EXPECT_EQ(folderOf("notes.rtf"), ".");
 }
 
+TEST(WorkAreaFiles, TheEncodingOfPlainText) {
+    struct Case {
+        const char* bytes;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"", TextEncoding::Utf8},
+        {"2+3 = 5\r\n", TextEncoding::Utf8},
+        {"\xEF\xBB\xBF" "2+3", TextEncoding::Utf8WithMark},
+        {"\xEF\xBB\xBF\xFF", TextEncoding::Utf8WithMark},  // the mark decides
+        {"\xE4\xB8\xAD\xE6\x96\x87", TextEncoding::Utf8},
+        {"caf\xE9", TextEncoding::Ansi},              // a lone Latin-1 byte
+        {"\xC0\xAF", TextEncoding::Ansi},            // overlong "/"
+        {"\xED\xA0\x80", TextEncoding::Ansi},        // a surrogate
+        {"\xF4\x90\x80\x80", TextEncoding::Ansi},    // beyond U+10FFFF
+        {"\xE4\xB8", TextEncoding::Ansi},            // cut short
+    };
+    for (const Case& c : cases) EXPECT_EQ(textEncodingOf(c.bytes), c.encoding) << c.bytes;
+}
+
+TEST(WorkAreaFiles, Utf8BothWays) {
+    const std::u16string text = u"\u4E2D\u6587 caf\u00E9 \U0001F600\r\n";
+    const std::string bytes = utf8WithMarkFrom(text);
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87 caf\xC3\xA9 \xF0\x9F\x98\x80\r\n");
+    EXPECT_EQ(utf16FromUtf8(bytes), text);
+    EXPECT_EQ(utf16FromUtf8(bytes.substr(3)), text);
+    EXPECT_EQ(utf8WithMarkFrom(std::u16string{u'a', char16_t{0xD800}, u'b'}), "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b");
+}
+
+TEST(WorkAreaFiles, StreamPiecesKeepPairsTogether) {
+    const std::u16string text = u"ab\r\ncd\xD83D\xDE00" "e";
+    EXPECT_EQ(streamPieceLength(text, 0, 3), 2u);   // not "ab\r"
+    EXPECT_EQ(streamPieceLength(text, 0, 4), 4u);
+    EXPECT_EQ(streamPieceLength(text, 2, 2), 2u);   // "\r\n" itself
+    EXPECT_EQ(streamPieceLength(text, 4, 3), 2u);   // not half of the pair
+    EXPECT_EQ(streamPieceLength(text, 6, 4), 3u);   // the rest
+    EXPECT_EQ(streamPieceLength(u"\r", 0, 4), 1u);  // a last CR goes as it is
+    // Cut at every size, the pieces give the text back and split no pair.
+    for (std::size_t most = 1; most <= 5; ++most) {
+        std::u16string joined;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t n = streamPieceLength(text, at, most);
+            ASSERT_GT(n, 0u);
+            if (at + n < text.size() && most > 1) {
+                EXPECT_NE(text[at + n - 1], u'\r');
+            }
+            joined += text.substr(at, n);
+            at += n;
+        }
+        EXPECT_EQ(joined, text);
+    }
+}
+
+TEST(WorkAreaFiles, RichTextAndWhatFollowsIt) {
+    EXPECT_TRUE(looksLikeRichText("{\\rtf1 one}"));
+    EXPECT_TRUE(looksLikeRichText("{\\urtf1 one}"));
+    EXPECT_FALSE(looksLikeRichText("garbage {\\rtf1}"));
+    EXPECT_FALSE(looksLikeRichText(""));
+    using namespace std::string_view_literals;
+    EXPECT_EQ(documentOf("{\\rtf1 one}\0"sv), "{\\rtf1 one}");
+    EXPECT_EQ(documentOf("{\\rtf1 one}\r\n"sv), "{\\rtf1 one}\r\n");
+}
+
+TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
+    EXPECT_EQ(fileFailureMessage(FileAction::Save, "C:\\x\\WorkArea.rtf", {FileProblem::AccessDenied}),
+              "Cannot save C:\\x\\WorkArea.rtf: access denied.");
+    EXPECT_EQ(fileFailureMessage(FileAction::Read, "Z:\\dev\\zero", {FileProblem::NotAFile}),
+              "Cannot read Z:\\dev\\zero: it is not a file.");
+    EXPECT_EQ(fileFailureMessage(FileAction::Read, "big.txt", {FileProblem::TooLarge}),
+              "Cannot read big.txt: the file is larger than the work area can take (16 MB).");
+    EXPECT_EQ(fileFailureMessage(FileAction::Save, "a.rtf", {FileProblem::Other, 1117}),
+              "Cannot save a.rtf: system error 1117.");
+    EXPECT_EQ(exitSaveQuestion("a.rtf", {FileProblem::FolderNotFound}).rfind(
+                  "Cannot save a.rtf: the folder does not exist.\n\n", 0),
+              0u);
+}
+
 }  // namespace
 }  // namespace kalko
