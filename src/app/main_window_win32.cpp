@@ -174,6 +174,9 @@ void MainWindow::onClose(LPARAM lParam) {
         show(false);
         return;
     }
+    // Saved while the window can still stay: a sheet that cannot be saved is
+    // not lost unless the user says so.
+    if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit) && !saveAtExit(*this, true)) return;
     settings_.writeFlag(setting::ClosedMaximised, IsZoomed(window_) != 0);
     settings_.writeFlag(setting::ClosedMinimised, IsIconic(window_) != 0);
     DestroyWindow(window_);
@@ -182,7 +185,7 @@ void MainWindow::onClose(LPARAM lParam) {
 void MainWindow::onDestroy() {
     closeAuxWindow();
     if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(window_, commandMenu_.get(), false);
-    if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit)) saveDefaultFile(*this);
+    if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit)) saveAtExit(*this, false);
     settings_.writeString(setting::ButtonPanels, panelListText(*this));
     openPanels_.clear();
     destroyTopPanels();

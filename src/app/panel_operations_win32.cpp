@@ -51,21 +51,35 @@ void clearWorkArea(MainWindow& mainWindow) {
 }
 
 void readDefaultFile(MainWindow& mainWindow) {
-    if (HWND workArea = workAreaWindow(mainWindow)) readDefaultFile(workArea, mainWindow.settings());
+    WorkArea* workArea = mainWindow.workArea();
+    if (!workArea) return;
+    // A default file that is not there yet is no error; the save tells when
+    // it cannot be made.
+    const FileResult result = readDefaultFile(*workArea, mainWindow.settings());
+    if (result.problem == FileProblem::NotFound || result.problem == FileProblem::FolderNotFound) return;
+    reportFileResult(mainWindow.window(), FileAction::Read, defaultFilePath(*workArea, mainWindow.settings()), result);
 }
 
 void saveDefaultFile(MainWindow& mainWindow) {
-    if (HWND workArea = workAreaWindow(mainWindow)) saveDefaultFile(workArea, mainWindow.settings());
+    WorkArea* workArea = mainWindow.workArea();
+    if (!workArea) return;
+    reportFileResult(mainWindow.window(), FileAction::Save, defaultFilePath(*workArea, mainWindow.settings()),
+                     saveDefaultFile(*workArea, mainWindow.settings()));
+}
+
+bool saveAtExit(MainWindow& mainWindow, bool canGoBack) {
+    WorkArea* workArea = mainWindow.workArea();
+    return !workArea || saveAtExit(mainWindow.window(), *workArea, mainWindow.settings(), canGoBack);
 }
 
 void chooseDefaultFile(MainWindow& mainWindow) { selectDefaultFile(mainWindow.window(), mainWindow.settings()); }
 
 void readFromFile(MainWindow& mainWindow) {
-    if (HWND workArea = workAreaWindow(mainWindow)) readFromFile(mainWindow.window(), workArea, mainWindow.settings());
+    if (WorkArea* workArea = mainWindow.workArea()) readFromFile(mainWindow.window(), *workArea, mainWindow.settings());
 }
 
 void saveToFile(MainWindow& mainWindow) {
-    if (HWND workArea = workAreaWindow(mainWindow)) saveAsFile(mainWindow.window(), workArea, mainWindow.settings());
+    if (WorkArea* workArea = mainWindow.workArea()) saveAsFile(mainWindow.window(), *workArea, mainWindow.settings());
 }
 
 void chooseFont(MainWindow& mainWindow) {

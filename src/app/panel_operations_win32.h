@@ -21,6 +21,9 @@ void saveDefaultFile(MainWindow& mainWindow);
 void chooseDefaultFile(MainWindow& mainWindow);
 void readFromFile(MainWindow& mainWindow);
 void saveToFile(MainWindow& mainWindow);
+// The default file saved as the program closes: false when it could not be
+// saved and the user chose to go back to the sheet (only when `canGoBack`).
+bool saveAtExit(MainWindow& mainWindow, bool canGoBack);
 
 // Preferences, "&Font".
 void chooseFont(MainWindow& mainWindow);

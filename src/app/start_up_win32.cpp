@@ -104,10 +104,12 @@ int run(HINSTANCE instance, int showCommand) {
     if (mainWindow.create(instance, showCommand)) {
         showAtStartUp(mainWindow);
         MSG message = {};
-        while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        // Wide, so that a typed character outside the code page reaches the
+        // work area as it is.
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             try {
                 TranslateMessage(&message);
-                DispatchMessageA(&message);
+                DispatchMessageW(&message);
             } catch (...) {
                 reportSpecialCase(mainWindow.window());
             }

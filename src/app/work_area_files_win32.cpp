@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -58,18 +59,61 @@ private:
     HANDLE handle_;
 };
 
-DWORD CALLBACK readFromFileHandle(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-    DWORD read = 0;
-    const BOOL ok = ReadFile(reinterpret_cast<HANDLE>(cookie), buffer, static_cast<DWORD>(size), &read, nullptr);
-    *done = static_cast<LONG>(read);
-    return ok ? 0 : 1;
+// Why the last system call failed.
+FileResult failedNow() {
+    const DWORD error = GetLastError();
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: return {FileProblem::NotFound};
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY:
+    case ERROR_BAD_NETPATH:
+    case ERROR_INVALID_DRIVE: return {FileProblem::FolderNotFound};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return {FileProblem::AccessDenied};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return {FileProblem::InUse};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return {FileProblem::DiskFull};
+    default: return {FileProblem::Other, static_cast<std::uint32_t>(error)};
+    }
 }
 
-DWORD CALLBACK writeToFileHandle(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-    DWORD written = 0;
-    const BOOL ok = WriteFile(reinterpret_cast<HANDLE>(cookie), buffer, static_cast<DWORD>(size), &written, nullptr);
-    *done = static_cast<LONG>(written);
-    return ok && written == static_cast<DWORD>(size) ? 0 : 1;
+// Bytes in memory handed to the control piece by piece.
+struct MemoryBytes {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+DWORD CALLBACK readFromBytes(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    auto* source = reinterpret_cast<MemoryBytes*>(cookie);
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(size, 0L)), source->bytes.size() - source->at);
+    std::memcpy(buffer, source->bytes.data() + source->at, n);
+    source->at += n;
+    *done = static_cast<LONG>(n);
+    return 0;
+}
+
+// UTF-16 characters in memory, in pieces that keep a CR with its LF.
+struct MemoryCharacters {
+    std::u16string_view text;
+    std::size_t at = 0;
+};
+
+DWORD CALLBACK readFromCharacters(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    auto* source = reinterpret_cast<MemoryCharacters*>(cookie);
+    const std::size_t most = static_cast<std::size_t>(std::max(size, 0L)) / sizeof(char16_t);
+    const std::size_t n = most == 0 ? 0 : streamPieceLength(source->text, source->at, most);
+    std::memcpy(buffer, source->text.data() + source->at, n * sizeof(char16_t));
+    source->at += n;
+    *done = static_cast<LONG>(n * sizeof(char16_t));
+    return 0;
+}
+
+DWORD CALLBACK appendToBytes(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer),
+                                                  static_cast<std::size_t>(std::max(size, 0L)));
+    *done = size;
+    return 0;
 }
 
 // A zero-terminated text handed to the control piece by piece.
@@ -90,11 +134,79 @@ DWORD CALLBACK readFromMemory(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* 
 
 bool streamIn(HWND workArea, UINT format, DWORD_PTR cookie, EDITSTREAMCALLBACK callback) {
     EDITSTREAM stream = {cookie, 0, callback};
-    SendMessageA(workArea, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
+    SendMessageW(workArea, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
     return stream.dwError == 0;
 }
 
-void refreshFont(HWND workArea) { SendMessageA(workArea, MSG_REFRESH_FONT, 1, 0); }
+std::string streamOut(HWND workArea, UINT format) {
+    std::string bytes;
+    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&bytes), 0, appendToBytes};
+    SendMessageW(workArea, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream));
+    return bytes;
+}
+
+// A whole regular file, of at most `largestSheetFile` bytes. A device or a
+// pipe could give bytes without end, or wait for them: neither is read.
+FileResult readWholeFile(const std::string& path, std::string& bytes) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return failedNow();
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return {FileProblem::NotAFile};
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return failedNow();
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return {FileProblem::NotAFile};
+    LARGE_INTEGER size = {};
+    if (!GetFileSizeEx(file.get(), &size)) return failedNow();
+    if (static_cast<std::uint64_t>(size.QuadPart) > largestSheetFile) return {FileProblem::TooLarge};
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    // The size is read on, in case the file is not what it said.
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) return failedNow();
+        if (read == 0) return {};
+        if (bytes.size() + read > largestSheetFile) return {FileProblem::TooLarge};
+        bytes.append(buffer.data(), read);
+    }
+}
+
+// The characters of a plain text file.
+std::u16string plainTextCharacters(std::string_view bytes) {
+    if (textEncodingOf(bytes) != TextEncoding::Ansi) return utf16FromUtf8(bytes);
+    std::u16string text(bytes.size(), u'\0');
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                      reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return text;
+}
+
+// The bytes of a plain text file: the code page when every character fits.
+std::string plainTextBytes(std::u16string_view text) {
+    if (text.empty()) return "";
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    const int length = static_cast<int>(text.size());
+    BOOL lost = FALSE;
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0, nullptr, &lost);
+    if (n <= 0 || lost) return utf8WithMarkFrom(text);
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, bytes.data(), n, nullptr, nullptr);
+    return bytes;
+}
+
+int textLength(HWND workArea) {
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, 1200};
+    return static_cast<int>(SendMessageW(workArea, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
+}
+
+// Above this many characters the control's own deletion of everything takes
+// long: its time grows with the square of the paragraphs it removes (a
+// second for some 6,000 lines, minutes for 50,000).
+constexpr int quickToDelete = 32768;
+
+constexpr const char* programCaption = "Kalko 2";
+
+void refreshFont(HWND workArea) { SendMessageW(workArea, MSG_REFRESH_FONT, 1, 0); }
 
 // The file dialog's structure for one command; the name buffer starts with
 // the setting "Default File".
@@ -111,7 +223,9 @@ struct FileDialog {
         dialog.lpstrFile = name;
         dialog.nMaxFile = sizeof name;
         dialog.lpstrTitle = title;
-        dialog.Flags = fileDialogFlags;
+        // The dialog leaves the current folder alone: files named relative to
+        // it are not moved.
+        dialog.Flags = fileDialogFlags | OFN_NOCHANGEDIR;
         dialog.lpstrDefExt = "rtf";
     }
     FileDialog(const FileDialog&) = delete;
@@ -141,75 +255,128 @@ bool chooseFont(HWND workArea, SettingsStore& settings) {
     return true;
 }
 
-void clearWorkArea(HWND workArea) {
-    SendMessageA(workArea, EM_SETSEL, 0, -1);
-    SendMessageA(workArea, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(""));
-    SendMessageA(workArea, EM_SCROLLCARET, 0, 0);
+void clearWorkArea(HWND window) {
+    // A large sheet goes aside whole, with its control, rather than be deleted.
+    WorkArea* workArea = workAreaOf(window);
+    if (workArea && textLength(window) > quickToDelete) {
+        if (HWND spare = makeSpareControl(*workArea)) {
+            adoptControl(*workArea, spare, true);
+            return;
+        }
+    }
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+    SendMessageW(window, EM_SCROLLCARET, 0, 0);
 }
 
 bool replaceAllText(HWND workArea, const char* text) {
     MemoryText source = {text, 0};
     const bool ok = streamIn(workArea, SF_RTF, reinterpret_cast<DWORD_PTR>(&source), readFromMemory);
-    SendMessageA(workArea, EM_SCROLLCARET, 0, 0);
+    SendMessageW(workArea, EM_SCROLLCARET, 0, 0);
     return ok;
 }
 
-bool readFileInto(HWND workArea, const std::string& path, UINT format) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return false;
-    return streamIn(workArea, format, reinterpret_cast<DWORD_PTR>(file.get()), readFromFileHandle);
+FileResult readFileInto(WorkArea& workArea, const std::string& path, UINT format) {
+    std::string bytes;
+    if (const FileResult read = readWholeFile(path, bytes); !read.ok()) return read;
+    if (format == SF_RTF && !looksLikeRichText(bytes)) return {FileProblem::NotRichText};
+    // The content goes into a control of its own, which takes the work
+    // area's place only once it holds all of it; the control would otherwise
+    // drop the old content before it knows whether it can read the new, and
+    // it drops a large content slowly.
+    HWND spare = makeSpareControl(workArea);
+    if (!spare) return failedNow();
+    bool read = false;
+    if (format == SF_RTF) {
+        MemoryBytes source = {bytes};
+        read = streamIn(spare, SF_RTF, reinterpret_cast<DWORD_PTR>(&source), readFromBytes);
+    } else {
+        const std::u16string characters = plainTextCharacters(bytes);
+        MemoryCharacters source = {characters};
+        read = streamIn(spare, SF_TEXT | SF_UNICODE, reinterpret_cast<DWORD_PTR>(&source), readFromCharacters);
+    }
+    if (!read) {
+        DestroyWindow(spare);
+        return {FileProblem::Unreadable};
+    }
+    SendMessageW(spare, EM_EMPTYUNDOBUFFER, 0, 0);
+    adoptControl(workArea, spare, false);
+    return {};
 }
 
-bool saveThroughTemporaryFile(const std::string& path, const FileWriter& write) {
+FileResult saveThroughTemporaryFile(const std::string& path, const FileWriter& write) {
     // A read-only file is not written over, as opening it for writing would refuse.
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return {FileProblem::NotAFile};
+        if (attributes & FILE_ATTRIBUTE_READONLY) return {FileProblem::ReadOnly};
+    }
     char temporary[MAX_PATH];
-    if (!GetTempFileNameA(folderOf(path).c_str(), "klk", 0, temporary)) return false;
-    bool written = false;
+    if (!GetTempFileNameA(folderOf(path).c_str(), "klk", 0, temporary)) return failedNow();
+    FileResult result;
     {
         FileHandle file(CreateFileA(temporary, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
-        written = file.valid() && write(file.get()) && FlushFileBuffers(file.get()) && file.close();
+        if (!file.valid() || !write(file.get()) || !FlushFileBuffers(file.get()) || !file.close())
+            result = failedNow();
     }
-    if (written && MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    DeleteFileA(temporary);
-    return false;
+    if (result.ok() && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        result = failedNow();
+    if (!result.ok()) DeleteFileA(temporary);
+    return result;
 }
 
-bool writeFileFrom(HWND workArea, const std::string& path, UINT format) {
+FileResult writeFileFrom(HWND workArea, const std::string& path, UINT format) {
+    std::string content;
+    if (format == SF_RTF) {
+        content = documentOf(streamOut(workArea, SF_RTF));
+    } else {
+        const std::string wide = streamOut(workArea, SF_TEXT | SF_UNICODE);
+        content = plainTextBytes(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()),
+                                                     wide.size() / sizeof(char16_t)));
+    }
     return saveThroughTemporaryFile(path, [&](HANDLE file) {
-        EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(file), 0, writeToFileHandle};
-        SendMessageA(workArea, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream));
-        return stream.dwError == 0;
+        DWORD written = 0;
+        return WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+               written == content.size();
     });
 }
 
-bool readDefaultFile(HWND workArea, const SettingsStore& settings) {
-    const std::string& path = settings.readString(setting::DefaultFile);
-    // A missing default file is no error and changes nothing.
-    if (!readFileInto(workArea, path, streamFormatOf(path))) return false;
-    refreshFont(workArea);
-    return true;
+std::string fullPathOf(const std::string& path) {
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? std::string(full, length) : path;
 }
 
-bool saveDefaultFile(HWND workArea, const SettingsStore& settings) {
-    const std::string& path = settings.readString(setting::DefaultFile);
-    return writeFileFrom(workArea, path, streamFormatOf(path));
+std::string defaultFilePath(const WorkArea& workArea, const SettingsStore& settings) {
+    const std::string& setting = settings.readString(setting::DefaultFile);
+    return setting == workArea.defaultFileSetting ? workArea.defaultFilePath : fullPathOf(setting);
 }
 
-void readFromFile(HWND owner, HWND workArea, const SettingsStore& settings) {
+FileResult readDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
+    const std::string path = defaultFilePath(workArea, settings);
+    const FileResult result = readFileInto(workArea, path, streamFormatOf(path));
+    if (result.ok()) refreshFont(workArea.window);
+    return result;
+}
+
+FileResult saveDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
+    const std::string path = defaultFilePath(workArea, settings);
+    return writeFileFrom(workArea.window, path, streamFormatOf(path));
+}
+
+void readFromFile(HWND owner, WorkArea& workArea, const SettingsStore& settings) {
     FileDialog file(owner, settings, "Retrieving the Work Area Content");
     if (!GetOpenFileNameA(&file.dialog)) return dialogFailed(owner);
-    if (readFileInto(workArea, file.name, streamFormatOf(file.name))) refreshFont(workArea);
+    const FileResult result = readFileInto(workArea, file.name, streamFormatOf(file.name));
+    if (result.ok()) refreshFont(workArea.window);
+    reportFileResult(owner, FileAction::Read, file.name, result);
 }
 
-void saveAsFile(HWND owner, HWND workArea, const SettingsStore& settings) {
+void saveAsFile(HWND owner, WorkArea& workArea, const SettingsStore& settings) {
     FileDialog file(owner, settings, "Saving the Work Area Content");
     if (!GetSaveFileNameA(&file.dialog)) return dialogFailed(owner);
-    writeFileFrom(workArea, file.name, streamFormatOf(file.name));
+    reportFileResult(owner, FileAction::Save, file.name, writeFileFrom(workArea.window, file.name, streamFormatOf(file.name)));
 }
 
 void selectDefaultFile(HWND owner, SettingsStore& settings) {
@@ -223,6 +390,27 @@ void reportDialogError(HWND owner, DWORD code) {
     char caption[32];
     std::snprintf(caption, sizeof caption, "Error #%d", static_cast<int>(code));
     MessageBoxA(owner, "File selection error, no action taken.", caption, MB_ICONERROR);
+}
+
+void reportFileResult(HWND owner, FileAction action, const std::string& path, FileResult result) {
+    if (result.ok()) return;
+    MessageBoxA(owner, fileFailureMessage(action, path, result).c_str(), programCaption, MB_OK | MB_ICONERROR);
+}
+
+bool saveAtExit(HWND owner, WorkArea& workArea, const SettingsStore& settings, bool canGoBack) {
+    if (workArea.exitSaveDone) return true;
+    const std::string path = defaultFilePath(workArea, settings);
+    const FileResult result = saveDefaultFile(workArea, settings);
+    if (!result.ok()) {
+        if (!canGoBack) {
+            reportFileResult(owner, FileAction::Save, path, result);
+        } else if (MessageBoxA(owner, exitSaveQuestion(path, result).c_str(), programCaption,
+                               MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            return false;
+        }
+    }
+    workArea.exitSaveDone = true;
+    return true;
 }
 
 }  // namespace kalko

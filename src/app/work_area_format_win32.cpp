@@ -4,6 +4,7 @@
 #include <richole.h>
 #include <tom.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -214,17 +215,30 @@ std::wstring wideTextRange(HWND workArea, int start, int end) {
     return document.text(start, end);
 }
 
+std::wstring wideText(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    if (text.empty()) return wide;
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return wide;
+}
+
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end) {
+    return replaceRange(workArea, wideText(text), attributes, start, end);
+}
+
+int replaceRange(HWND workArea, std::wstring_view text, TextAttributes attributes, int start, int end) {
     const WPARAM undoable = (attributes & textAttribute::Undoable) ? TRUE : FALSE;
     if (text.empty()) {
         if (end != 0) {
-            SendMessageA(workArea, EM_SETSEL, start, end);
-            SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(""));
+            SendMessageW(workArea, EM_SETSEL, start, end);
+            SendMessageW(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(L""));
         }
         return 0;
     }
-    const std::string written(text);
-    SendMessageA(workArea, EM_HIDESELECTION, TRUE, 0);
+    const std::wstring written(text);
+    SendMessageW(workArea, EM_HIDESELECTION, TRUE, 0);
     // The control records a format change on a range as an undo step of its
     // own. A range is therefore replaced first and its new text formatted with
     // the recording held off: one step, after which undo brings back the old
@@ -234,28 +248,28 @@ int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes
         TextDocument document(workArea);
         if (document.suspendUndo()) {
             document.resumeUndo();
-            SendMessageA(workArea, EM_SETSEL, start, end);
-            SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
+            SendMessageW(workArea, EM_SETSEL, start, end);
+            SendMessageW(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
             const int after = start + static_cast<int>(written.size());
-            SendMessageA(workArea, EM_SETSEL, start, after);
+            SendMessageW(workArea, EM_SETSEL, start, after);
             document.suspendUndo();
             setSelectionFormat(workArea, attributes);
             document.resumeUndo();
             // Collapses the selection onto its end, the caret's place, without
             // the walk from the top that an offset costs the control.
-            SendMessageA(workArea, EM_SETSEL, static_cast<WPARAM>(-1), 0);
-            SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
+            SendMessageW(workArea, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+            SendMessageW(workArea, EM_HIDESELECTION, FALSE, 0);
             return static_cast<int>(written.size());
         }
     }
     if (end != 0) {
-        SendMessageA(workArea, EM_SETSEL, start, end);
+        SendMessageW(workArea, EM_SETSEL, start, end);
     } else {
         placeCaret(workArea, start);
     }
     setSelectionFormat(workArea, attributes);
-    SendMessageA(workArea, EM_HIDESELECTION, FALSE, 0);
-    SendMessageA(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
+    SendMessageW(workArea, EM_HIDESELECTION, FALSE, 0);
+    SendMessageW(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
     return static_cast<int>(written.size());
 }
 

@@ -33,6 +33,11 @@ LOGFONTA currentFont(HWND workArea);
 // one. An empty text only deletes the range, and only when end is not 0.
 // Answers the length of the text written.
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end);
+// The same with the characters as the control holds them.
+int replaceRange(HWND workArea, std::wstring_view text, TextAttributes attributes, int start, int end);
+
+// A text of the code page, as the control's characters.
+std::wstring wideText(std::string_view text);
 
 // The characters from start to end as the control holds them, in UTF-16:
 // also those that the single-byte text cannot hold. Empty where the control

@@ -26,6 +26,7 @@ ComposedLine composeLine(std::string_view head, std::string_view before, std::st
         t += before;
     }
     int caret = static_cast<int>(t.size());
+    std::size_t selectionAt = t.size();
 
     if (selection.empty()) {
         const std::size_t paren = before.find(markChar(OpenParen));
@@ -36,6 +37,7 @@ ComposedLine composeLine(std::string_view head, std::string_view before, std::st
             t += ' ';
             ++caret;
         }
+        selectionAt = t.size();
         t += selection;
         const std::string gap = argumentGap();
         if (before.ends_with(gap)) {
@@ -52,7 +54,7 @@ ComposedLine composeLine(std::string_view head, std::string_view before, std::st
         if (!t.empty()) t += ' ';
         t += tail;
     }
-    return {t, caret};
+    return {t, caret, selectionAt};
 }
 
 BaseDirective readBaseDirective(std::string_view line) {

@@ -12,6 +12,8 @@ namespace kalko {
 struct ComposedLine {
     std::string text;
     int caret = 0;  // offset from the start of the line
+    // Where the selection stands in the text: head and tail stand at its ends.
+    std::size_t selectionAt = 0;
 };
 
 // The new line made of what stood before the selection (head), the inserted

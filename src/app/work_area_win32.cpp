@@ -12,6 +12,7 @@
 #include "app/special_case_win32.h"
 #include "app/system_library_win32.h"
 #include "app/text_attributes.h"
+#include "app/work_area_files_win32.h"
 #include "app/work_area_format_win32.h"
 #include "base/char_classes.h"
 #include "base/errors.h"
@@ -22,7 +23,7 @@ namespace kalko {
 
 namespace {
 
-constexpr const char* workAreaClass = "Kalko 2 Work Area";
+constexpr const wchar_t* workAreaClass = L"Kalko 2 Work Area";
 
 constexpr TextAttributes blackText = textAttribute::Undoable | textAttribute::SetColour;
 constexpr TextAttributes blueText = blackText | textAttribute::Blue;
@@ -60,10 +61,6 @@ int textLength(HWND window) {
     return static_cast<int>(SendMessageA(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
 }
 
-WorkArea* workAreaOf(HWND window) {
-    return reinterpret_cast<WorkArea*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
 CHARRANGE selection(HWND window) {
     CHARRANGE range = {};
     SendMessageA(window, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
@@ -75,12 +72,12 @@ void select(HWND window, LONG from, LONG to) {
     SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
 }
 
-std::string textRange(HWND window, int from, int to) {
-    if (to <= from) return "";
-    std::vector<char> buffer(static_cast<std::size_t>(to - from) + 1);
-    TEXTRANGEA range = {{from, to}, buffer.data()};
-    const LRESULT copied = SendMessageA(window, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+std::wstring textRange(HWND window, int from, int to) {
+    if (to <= from) return L"";
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(to - from) + 1);
+    TEXTRANGEW range = {{from, to}, buffer.data()};
+    const LRESULT copied = SendMessageW(window, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    return std::wstring(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
 }
 
 // Where the caret stands after the last replacement.
@@ -100,11 +97,17 @@ void refreshFont(const WorkArea& workArea) {
     select(workArea.window, kept.cpMin, kept.cpMax);
 }
 
+bool canUndo(HWND window) { return SendMessageW(window, EM_CANUNDO, 0, 0) != 0; }
+
 LRESULT handleKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WorkArea* workArea = workAreaOf(window);
     if (workArea) {
         switch (message) {
         case WM_KEYDOWN:
+            if (wParam == 'Z' && keyDown(VK_CONTROL) && workArea->setAside && !canUndo(window)) {
+                undoEdit(*workArea);
+                return 0;
+            }
             if (wParam == VK_F1) {
                 SendMessageA(GetParent(window), WM_COMMAND, CMD_HELP, 0);
                 return 0;
@@ -147,65 +150,112 @@ LRESULT handleKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         default: break;
         }
     }
-    return CallWindowProcA(richEditProcedure, window, message, wParam, lParam);
+    return CallWindowProcW(richEditProcedure, window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK keyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return guardMessage(window, [&] { return handleKey(window, message, wParam, lParam); });
 }
 
+// The class is registered wide, and its messages reach the control's wide
+// procedure unconverted, so that typed characters outside the code page
+// stay as they are.
 bool registerWorkAreaClass(HINSTANCE instance) {
-    WNDCLASSEXA existing = {};
+    WNDCLASSEXW existing = {};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, workAreaClass, &existing)) return true;
+    if (GetClassInfoExW(instance, workAreaClass, &existing)) return true;
     if (!loadSystemLibrary("riched20.dll")) return false;
-    WNDCLASSEXA base = {};
+    WNDCLASSEXW base = {};
     base.cbSize = sizeof base;
-    if (!GetClassInfoExA(nullptr, workAreaBaseClass, &base)) return false;
+    if (!GetClassInfoExW(nullptr, L"RichEdit20W", &base)) return false;
     richEditProcedure = base.lpfnWndProc;
     base.lpfnWndProc = keyProcedure;
     base.hInstance = instance;
     base.lpszClassName = workAreaClass;
-    return RegisterClassExA(&base) != 0;
+    return RegisterClassExW(&base) != 0;
+}
+
+HWND makeControl(HWND parent, HINSTANCE instance, DWORD visible) {
+    HWND window = CreateWindowExW(
+        WS_EX_CLIENTEDGE, workAreaClass, L"",
+        WS_CHILD | visible | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0, 0,
+        0, 0, parent, nullptr, instance, nullptr);
+    if (!window) return nullptr;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
+    SendMessageW(window, EM_FMTLINES, FALSE, 0);
+    // By default the control refuses keys once it holds 32,767 characters,
+    // a sheet of a few thousand lines; what Enter and files write goes past
+    // that, and the sheet could then not be typed into any more.
+    SendMessageW(window, EM_EXLIMITTEXT, 0, std::numeric_limits<LONG>::max());
+    return window;
 }
 
 }  // namespace
 
+WorkArea* workAreaOf(HWND window) {
+    return reinterpret_cast<WorkArea*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 WorkArea::~WorkArea() {
     if (window) DestroyWindow(window);
+    if (setAside) DestroyWindow(setAside);
 }
 
 std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const SettingsStore& settings) {
     if (!registerWorkAreaClass(instance)) return nullptr;
-    HWND window = CreateWindowExA(
-        WS_EX_CLIENTEDGE, workAreaClass, "",
-        WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0, 0,
-        0, 0, parent, nullptr, instance, nullptr);
+    HWND window = makeControl(parent, instance, WS_VISIBLE);
     if (!window) return nullptr;
     auto workArea = std::make_unique<WorkArea>();
     workArea->window = window;
     workArea->settings = &settings;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(workArea.get()));
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
-    SendMessageA(window, EM_FMTLINES, FALSE, 0);
-    // By default the control refuses keys once it holds 32,767 characters,
-    // a sheet of a few thousand lines; what Enter and files write goes past
-    // that, and the sheet could then not be typed into any more.
-    SendMessageA(window, EM_EXLIMITTEXT, 0, std::numeric_limits<LONG>::max());
+    workArea->defaultFileSetting = settings.readString(setting::DefaultFile);
+    workArea->defaultFilePath = fullPathOf(workArea->defaultFileSetting);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(workArea.get()));
     return workArea;
+}
+
+HWND makeSpareControl(const WorkArea& workArea) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(workArea.window, GWLP_HINSTANCE));
+    HWND spare = makeControl(GetParent(workArea.window), instance, 0);
+    if (!spare) return nullptr;
+    const LOGFONTA font = storedFont(*workArea.settings);
+    applyFont(spare, &font);
+    // Setting the font is recorded as an edit: undo in a cleared sheet must
+    // find nothing of its own and bring the old one back.
+    SendMessageW(spare, EM_EMPTYUNDOBUFFER, 0, 0);
+    return spare;
+}
+
+void adoptControl(WorkArea& workArea, HWND spare, bool keepForUndo) {
+    HWND old = workArea.window;
+    RECT place;
+    GetWindowRect(old, &place);
+    MapWindowPoints(nullptr, GetParent(old), reinterpret_cast<POINT*>(&place), 2);
+    const bool focused = GetFocus() == old;
+    SetWindowLongPtrW(old, GWLP_USERDATA, 0);
+    SetWindowPos(spare, old, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowLongPtrW(spare, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&workArea));
+    workArea.window = spare;
+    if (focused) SetFocus(spare);
+    ShowWindow(old, SW_HIDE);
+    HWND earlier = workArea.setAside == spare ? nullptr : workArea.setAside;
+    workArea.setAside = nullptr;
+    if (earlier) DestroyWindow(earlier);
+    if (keepForUndo) {
+        workArea.setAside = old;
+    } else {
+        DestroyWindow(old);
+    }
 }
 
 namespace {
 
-// The characters from start to end as the control holds them; from the
-// single-byte text where the control cannot give them so.
+// The characters from start to end as the control holds them.
 std::wstring charactersOf(HWND window, int from, int to) {
     std::wstring characters = wideTextRange(window, from, to);
     if (!characters.empty() || to <= from) return characters;
-    const std::string text = textRange(window, from, to);
-    characters.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) characters[i] = static_cast<unsigned char>(text[i]);
-    return characters;
+    return textRange(window, from, to);
 }
 
 bool isParagraphBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
@@ -287,10 +337,10 @@ Line findLine(HWND window, Read read) {
             }
         }
     }
-    const std::wstring characters = before + after;
-    found.end = found.start + static_cast<int>(characters.size());
-    found.firstForeign = firstForeignCharacter(characters);
-    found.text = singleByteText(characters, found.firstForeign);
+    found.characters = before + after;
+    found.end = found.start + static_cast<int>(found.characters.size());
+    found.firstForeign = firstForeignCharacter(found.characters);
+    found.text = singleByteText(found.characters, found.firstForeign);
     return found;
 }
 
@@ -395,11 +445,11 @@ void insertInLine(WorkArea& workArea, std::string_view text, bool spaceBefore) {
     const int b = static_cast<int>(std::max(range.cpMin, range.cpMax));
     // A selection that begins in an earlier paragraph inserts at this line's start.
     const int offset = std::max(a, line.start) - line.start;
-    std::string inserted(text);
+    std::wstring inserted = wideText(text);
     if (spaceBefore && offset > 0 && isLetterOrDigit(line.text[static_cast<std::size_t>(offset - 1)])) {
-        inserted.insert(0, " ");
+        inserted.insert(0, L" ");
     }
-    std::string updated = line.text;
+    std::wstring updated = line.characters;
     updated.insert(static_cast<std::size_t>(offset), inserted);
     replaceRange(window, updated, textAttribute::Undoable, line.start, line.end);
     const int moved = static_cast<int>(inserted.size());
@@ -413,7 +463,7 @@ void removeFromLine(WorkArea& workArea, int from, int to) {
     if (from >= to) return;
     const int n = to - from;
     const CHARRANGE range = selection(window);
-    std::string updated = line.text;
+    std::wstring updated = line.characters;
     updated.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(n));
     replaceRange(window, updated, textAttribute::Undoable, line.start, line.end);
     auto adjust = [&](LONG position) -> LONG {
@@ -425,6 +475,10 @@ void removeFromLine(WorkArea& workArea, int from, int to) {
 }
 
 void undoEdit(WorkArea& workArea) {
+    if (workArea.setAside && !canUndo(workArea.window)) {
+        adoptControl(workArea, workArea.setAside, false);
+        return;
+    }
     SendMessageA(workArea.window, EM_UNDO, 0, 0);
     const LONG caret = selection(workArea.window).cpMax;
     select(workArea.window, caret, caret);

@@ -12,7 +12,8 @@ namespace kalko {
 
 class SettingsStore;
 
-constexpr const char* workAreaBaseClass = "RichEdit20A";  // from riched20.dll
+// The wide class, so that the work area holds every character typed into it.
+constexpr const char* workAreaBaseClass = "RichEdit20W";  // from riched20.dll
 
 // Posted to the control after a paste, so that the pasted text takes the
 // work-area font once it is in place.
@@ -25,6 +26,14 @@ constexpr WORD CMD_HELP = 2592;
 struct WorkArea {
     HWND window = nullptr;                    // the control; owned, destroyed with the record
     const SettingsStore* settings = nullptr;  // result format and font; not owned
+    // A cleared sheet's control, hidden, which undo brings back; owned.
+    HWND setAside = nullptr;
+    // The setting "Default File" as it stood when the work area was made,
+    // and the full path that it named then: a dialog that changes the
+    // current folder does not move the default file.
+    std::string defaultFileSetting;
+    std::string defaultFilePath;
+    bool exitSaveDone = false;  // saved at exit, or the user chose to close without
 
     WorkArea() = default;
     WorkArea(const WorkArea&) = delete;
@@ -38,19 +47,34 @@ struct Line {
     std::string text;
     int start = 0;
     int end = 0;
-    // Offset of the first character that the single-byte text cannot hold
-    // (pasted from elsewhere), or -1 when every one fits.
+    // Offset of the first character that the single-byte text cannot hold,
+    // or -1 when every one fits.
     int firstForeign = -1;
+    // The line as the control holds it: edits that rewrite the line keep
+    // the characters that `text` shows as "?".
+    std::wstring characters;
 };
 
 // Registers the derived class once and creates the control as a visible child
 // of `parent`; answers none when the library or a class is missing.
 std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const SettingsStore& settings);
 
+// The record of a work area control; none for another window.
+WorkArea* workAreaOf(HWND window);
+
+// A new, hidden control of the work area's kind beside the current one, for
+// content that replaces the whole sheet; none when it cannot be made.
+HWND makeSpareControl(const WorkArea& workArea);
+// The spare control becomes the work area, in the place of the current one,
+// which is destroyed, or kept hidden for undo when `keepForUndo` is set.
+void adoptControl(WorkArea& workArea, HWND spare, bool keepForUndo);
+
 Line currentLine(const WorkArea& workArea);
 void evaluateLine(WorkArea& workArea);
 void insertInLine(WorkArea& workArea, std::string_view text, bool spaceBefore);
 void removeFromLine(WorkArea& workArea, int from, int to);
+// The control's undo; where it has none, the sheet that the last Clear set
+// aside comes back.
 void undoEdit(WorkArea& workArea);
 void redoEdit(WorkArea& workArea);
 // One line of the current font plus the sizing frame above and below.

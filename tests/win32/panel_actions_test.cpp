@@ -119,8 +119,8 @@ protected:
         GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
         const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
         std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
-        TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
-        SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+        GETTEXTEX request = {static_cast<DWORD>(buffer.size()), GT_DEFAULT, CP_ACP, nullptr, nullptr};
+        SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(buffer.data()));
         std::string result(buffer.data());
         for (char& c : result)
             if (c == '\r') c = '\n';

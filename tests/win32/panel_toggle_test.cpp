@@ -81,8 +81,8 @@ protected:
         HWND edit = mainWindow->workArea()->window;
         const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
         std::string buffer(static_cast<std::size_t>(count) + 1, '\0');
-        TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
-        SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+        GETTEXTEX request = {static_cast<DWORD>(buffer.size()), GT_DEFAULT, CP_ACP, nullptr, nullptr};
+        SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(buffer.data()));
         return buffer.c_str();
     }
 };

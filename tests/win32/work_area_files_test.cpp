@@ -117,17 +117,27 @@ ModalAnswer::Act chooseName(const std::string& name) {
     };
 }
 
-// The control's text with each paragraph break as "\n".
+// The control's text in UTF-16, with each paragraph break as "\n".
+std::wstring wideTextOf(HWND edit) {
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, 1200};
+    const auto count = SendMessageW(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    std::wstring buffer(static_cast<std::size_t>(count) + 1, L'\0');
+    GETTEXTEX request = {static_cast<DWORD>(buffer.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr};
+    const auto copied = SendMessageW(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request),
+                                     reinterpret_cast<LPARAM>(buffer.data()));
+    buffer.resize(static_cast<std::size_t>(copied));
+    for (wchar_t& c : buffer)
+        if (c == L'\r') c = L'\n';
+    return buffer;
+}
+
+// The same in the code page.
 std::string textOf(HWND edit) {
-    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-    const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-    std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
-    TEXTRANGEA range = {{0, static_cast<LONG>(count)}, buffer.data()};
-    SendMessageA(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    std::string result(buffer.data());
-    for (char& c : result)
-        if (c == '\r') c = '\n';
-    return result;
+    const std::wstring wide = wideTextOf(edit);
+    std::string text(wide.size(), '?');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                        static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
 }
 
 class WorkAreaFiles : public ::testing::Test {
@@ -135,15 +145,16 @@ protected:
     SettingsStore settings;
     HWND parent = nullptr;
     std::unique_ptr<WorkArea> workArea;
-    HWND edit = nullptr;
     std::string folder;
+
+    // A read, or the clear of a large sheet, gives the work area a new control.
+    HWND edit() const { return workArea->window; }
 
     void SetUp() override {
         parent = makeParent();
         ASSERT_NE(parent, nullptr);
         workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
         ASSERT_NE(workArea, nullptr);
-        edit = workArea->window;
         char temp[MAX_PATH];
         GetTempPathA(sizeof temp, temp);
         folder = std::string(temp) + "kalko files " + std::to_string(GetCurrentProcessId()) + " " +
@@ -162,18 +173,18 @@ protected:
 
     std::string inFolder(const std::string& name) const { return folder + "\\" + name; }
 
-    std::string text() const { return textOf(edit); }
+    std::string text() const { return textOf(edit()); }
     COLORREF colourAt(LONG from, LONG to) {
-        SendMessageA(edit, EM_SETSEL, from, to);
+        SendMessageA(edit(), EM_SETSEL, from, to);
         CHARFORMATA format = {};
         format.cbSize = sizeof format;
-        SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        SendMessageA(edit(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
         return format.crTextColor;
     }
     void writeSheet() {
-        replaceRange(edit, "2+3", 0x60000, 0, 0);
-        replaceRange(edit, " = 5", 0x60000 | textAttribute::Blue, 3, 0);
-        replaceRange(edit, "\n\n5", 0x60000, 7, 0);
+        replaceRange(edit(), "2+3", 0x60000, 0, 0);
+        replaceRange(edit(), " = 5", 0x60000 | textAttribute::Blue, 3, 0);
+        replaceRange(edit(), "\n\n5", 0x60000, 7, 0);
     }
 };
 
@@ -181,18 +192,18 @@ TEST_F(WorkAreaFiles, RichTextKeepsTheColoursAndPlainTextTheCharacters) {
     writeSheet();
     const std::string rich = inFolder("sheet.rtf");
     const std::string plain = inFolder("sheet.txt");
-    ASSERT_TRUE(writeFileFrom(edit, rich, SF_RTF));
-    ASSERT_TRUE(writeFileFrom(edit, plain, SF_TEXT));
+    ASSERT_TRUE(writeFileFrom(edit(), rich, SF_RTF).ok());
+    ASSERT_TRUE(writeFileFrom(edit(), plain, SF_TEXT).ok());
     EXPECT_EQ(contentOf(rich).rfind("{\\rtf", 0), 0u);
     EXPECT_EQ(contentOf(plain), "2+3 = 5\r\n\r\n5");
 
-    clearWorkArea(edit);
-    ASSERT_TRUE(readFileInto(edit, rich, SF_RTF));
+    clearWorkArea(edit());
+    ASSERT_TRUE(readFileInto(*workArea, rich, SF_RTF).ok());
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
     EXPECT_EQ(colourAt(4, 7), RGB(0, 0, 255));
 
-    clearWorkArea(edit);
-    ASSERT_TRUE(readFileInto(edit, plain, SF_TEXT));
+    clearWorkArea(edit());
+    ASSERT_TRUE(readFileInto(*workArea, plain, SF_TEXT).ok());
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
 }
 
@@ -202,62 +213,65 @@ TEST_F(WorkAreaFiles, TheNameDecidesTheFormat) {
 
     writeSheet();
     settings.writeString(setting::DefaultFile, inFolder("notes.RTF"));
-    ASSERT_TRUE(saveDefaultFile(edit, settings));
+    ASSERT_TRUE(saveDefaultFile(*workArea, settings).ok());
     settings.writeString(setting::DefaultFile, inFolder("notes.rtf.bak"));
-    ASSERT_TRUE(saveDefaultFile(edit, settings));
+    ASSERT_TRUE(saveDefaultFile(*workArea, settings).ok());
     EXPECT_EQ(contentOf(inFolder("notes.RTF")).rfind("{\\rtf", 0), 0u);
     EXPECT_EQ(contentOf(inFolder("notes.rtf.bak")), "2+3 = 5\r\n\r\n5");
 
-    clearWorkArea(edit);
+    clearWorkArea(edit());
     settings.writeString(setting::DefaultFile, inFolder("notes.RTF"));
-    ASSERT_TRUE(readDefaultFile(edit, settings));
+    ASSERT_TRUE(readDefaultFile(*workArea, settings).ok());
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
     // Read as plain text, rich text shows its markup.
     putFile(inFolder("markup.rtf.bak"), contentOf(inFolder("notes.RTF")));
     settings.writeString(setting::DefaultFile, inFolder("markup.rtf.bak"));
-    ASSERT_TRUE(readDefaultFile(edit, settings));
+    ASSERT_TRUE(readDefaultFile(*workArea, settings).ok());
     EXPECT_EQ(text().rfind("{\\rtf", 0), 0u);
 }
 
 TEST_F(WorkAreaFiles, AMissingDefaultFileChangesNothing) {
     writeSheet();
     settings.writeString(setting::DefaultFile, inFolder("WorkArea.rtf"));
-    EXPECT_FALSE(readDefaultFile(edit, settings));
+    EXPECT_FALSE(readDefaultFile(*workArea, settings).ok());
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
     EXPECT_EQ(colourAt(4, 7), RGB(0, 0, 255));
 }
 
-TEST_F(WorkAreaFiles, TheDefaultFileIsRelativeToTheCurrentFolder) {
+TEST_F(WorkAreaFiles, TheDefaultFileIsWhereTheProgramStarted) {
     char kept[MAX_PATH];
     GetCurrentDirectoryA(sizeof kept, kept);
     ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
     EXPECT_EQ(settings.readString(setting::DefaultFile), ".\\WorkArea.rtf");
-    writeSheet();
-    const bool saved = saveDefaultFile(edit, settings);
-    clearWorkArea(edit);
-    const bool read = readDefaultFile(edit, settings);
+    workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+    // A dialog or anything else that moves the current folder moves it not.
     SetCurrentDirectoryA(kept);
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(read);
+    writeSheet();
+    EXPECT_TRUE(saveDefaultFile(*workArea, settings).ok());
+    clearWorkArea(edit());
+    EXPECT_TRUE(readDefaultFile(*workArea, settings).ok());
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"WorkArea.rtf"});
+    EXPECT_EQ(defaultFilePath(*workArea, settings), inFolder("WorkArea.rtf"));
+    EXPECT_EQ(settings.readString(setting::DefaultFile), ".\\WorkArea.rtf");
 }
 
 TEST_F(WorkAreaFiles, ASaveThatFailsHalfWayLeavesThePreviousFile) {
     const std::string target = inFolder("keep.rtf");
     putFile(target, "the previous sheet");
-    const bool saved = saveThroughTemporaryFile(target, [](HANDLE file) {
+    const FileResult saved = saveThroughTemporaryFile(target, [](HANDLE file) {
         DWORD written = 0;
         WriteFile(file, "half of a new", 13, &written, nullptr);
+        SetLastError(ERROR_DISK_FULL);
         return false;
     });
-    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.problem, FileProblem::DiskFull);
     EXPECT_EQ(contentOf(target), "the previous sheet");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"keep.rtf"});
 
     // The same through the control's stream: it succeeds, and replaces.
     writeSheet();
-    ASSERT_TRUE(writeFileFrom(edit, target, SF_TEXT));
+    ASSERT_TRUE(writeFileFrom(edit(), target, SF_TEXT).ok());
     EXPECT_EQ(contentOf(target), "2+3 = 5\r\n\r\n5");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"keep.rtf"});
 }
@@ -267,29 +281,165 @@ TEST_F(WorkAreaFiles, ASaveThatCannotReplaceTheTargetLeavesIt) {
     putFile(target, "the previous sheet");
     SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY);
     writeSheet();
-    EXPECT_FALSE(writeFileFrom(edit, target, SF_TEXT));
+    EXPECT_EQ(writeFileFrom(edit(), target, SF_TEXT).problem, FileProblem::ReadOnly);
     EXPECT_EQ(contentOf(target), "the previous sheet");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"locked.txt"});
 
     // A folder that is not there: nothing is written anywhere.
-    EXPECT_FALSE(writeFileFrom(edit, inFolder("gone\\sheet.rtf"), SF_RTF));
+    EXPECT_EQ(writeFileFrom(edit(), inFolder("gone\\sheet.rtf"), SF_RTF).problem, FileProblem::FolderNotFound);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"locked.txt"});
+
+    // The dialog's save says so, naming the file.
+    ModalAnswer answer([&](HWND dialog) {
+        char title[128] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        if (std::string(title) == "Saving the Work Area Content") return chooseName(target)(dialog);
+        press(dialog, IDOK);
+    });
+    saveAsFile(parent, *workArea, settings);
+    EXPECT_EQ(answer.answered, 2);
+    EXPECT_EQ(answer.title, "Kalko 2");
+    EXPECT_EQ(answer.message, "Cannot save " + target + ": the file is read-only.");
+    EXPECT_EQ(contentOf(target), "the previous sheet");
 }
 
 TEST_F(WorkAreaFiles, ReplaceAllTextStreamsRichTextFromMemory) {
     writeSheet();
-    EXPECT_TRUE(replaceAllText(edit, "{\\rtf1 one\\par two}"));
+    EXPECT_TRUE(replaceAllText(edit(), "{\\rtf1 one\\par two}"));
     EXPECT_EQ(text(), "one\ntwo");
-    EXPECT_TRUE(replaceAllText(edit, ""));
+    EXPECT_TRUE(replaceAllText(edit(), ""));
     EXPECT_EQ(text(), "");
 }
 
 TEST_F(WorkAreaFiles, ClearingCanBeUndone) {
     writeSheet();
-    clearWorkArea(edit);
+    clearWorkArea(edit());
     EXPECT_EQ(text(), "");
-    SendMessageA(edit, EM_UNDO, 0, 0);
+    SendMessageA(edit(), EM_UNDO, 0, 0);
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
+
+    // A large sheet is set aside whole, and undo brings it back.
+    std::string sheet;
+    for (int i = 0; sheet.size() < 50000; ++i) sheet += std::to_string(i) + "+1 = " + std::to_string(i + 1) + "\r\n";
+    putFile(inFolder("large.txt"), sheet);
+    ASSERT_TRUE(readFileInto(*workArea, inFolder("large.txt"), SF_TEXT).ok());
+    replaceRange(edit(), "7*6", 0x60000, 0, 0);
+    const std::string large = text();
+    clearWorkArea(edit());
+    EXPECT_EQ(text(), "");
+    EXPECT_TRUE(GetWindowLongW(edit(), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_FALSE(SendMessageW(edit(), EM_CANUNDO, 0, 0));
+    replaceRange(edit(), "typed", 0x60000, 0, 0);
+    undoEdit(*workArea);  // the typing first
+    EXPECT_EQ(text(), "");
+    EXPECT_FALSE(SendMessageW(edit(), EM_CANUNDO, 0, 0));
+    undoEdit(*workArea);
+    EXPECT_TRUE(text() == large);
+}
+
+TEST_F(WorkAreaFiles, AFileThatCannotBeReadLeavesTheSheetAndSaysWhy) {
+    writeSheet();
+    putFile(inFolder("garbage.rtf"), "garbage, not rich text");
+    putFile(inFolder("big.txt"), "");
+    {
+        // A file larger than the limit, without writing its bytes.
+        HANDLE big = CreateFileA(inFolder("big.txt").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        LARGE_INTEGER size;
+        size.QuadPart = static_cast<LONGLONG>(largestSheetFile) + 1;
+        SetFilePointerEx(big, size, nullptr, FILE_BEGIN);
+        SetEndOfFile(big);
+        CloseHandle(big);
+    }
+    struct Case {
+        std::string path;
+        UINT format;
+        FileProblem problem;
+    };
+    const Case cases[] = {
+        {inFolder("garbage.rtf"), SF_RTF, FileProblem::NotRichText},
+        {inFolder("big.txt"), SF_TEXT, FileProblem::TooLarge},
+        {inFolder("missing.txt"), SF_TEXT, FileProblem::NotFound},
+        {inFolder("gone\\missing.txt"), SF_TEXT, FileProblem::FolderNotFound},
+        {folder, SF_TEXT, FileProblem::NotAFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(readFileInto(*workArea, c.path, c.format).problem, c.problem);
+        EXPECT_EQ(text(), "2+3 = 5\n\n5");
+        EXPECT_EQ(colourAt(4, 7), RGB(0, 0, 255));
+    }
+    // A device gives bytes without end: it is not read. (Wine shows the
+    // system's own devices as a drive.)
+    if (GetFileAttributesA("Z:\\dev\\zero") != INVALID_FILE_ATTRIBUTES) {
+        const FileProblem problem = readFileInto(*workArea, "Z:\\dev\\zero", SF_TEXT).problem;
+        EXPECT_TRUE(problem == FileProblem::NotAFile || problem == FileProblem::TooLarge);
+        EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    }
+    // The dialog's read says so, naming the file.
+    ModalAnswer answer([&](HWND dialog) {
+        char title[128] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        if (std::string(title) == "Retrieving the Work Area Content") return chooseName(inFolder("garbage.rtf"))(dialog);
+        press(dialog, IDOK);
+    });
+    readFromFile(parent, *workArea, settings);
+    EXPECT_EQ(answer.answered, 2);
+    EXPECT_EQ(answer.message, "Cannot read " + inFolder("garbage.rtf") + ": it is not rich text.");
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+}
+
+TEST_F(WorkAreaFiles, PlainTextComesInExactlyAsInTheFile) {
+    // Lines of every length put a CR LF across each boundary of the
+    // control's reading pieces sooner or later.
+    std::string content;
+    for (int i = 0; content.size() < 40000; ++i) content += std::string(static_cast<std::size_t>(i % 97), 'x') + "\r\n";
+    content += "4095";
+    std::string expected = content;
+    for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
+        expected.replace(at, 2, "\n");
+    putFile(inFolder("lines.txt"), content);
+    ASSERT_TRUE(readFileInto(*workArea, inFolder("lines.txt"), SF_TEXT).ok());
+    EXPECT_EQ(text(), expected);
+    ASSERT_TRUE(writeFileFrom(edit(), inFolder("lines.txt"), SF_TEXT).ok());
+    EXPECT_EQ(contentOf(inFolder("lines.txt")), content);
+}
+
+TEST_F(WorkAreaFiles, EveryCharacterSurvives) {
+    // Typed, as the keyboard gives it to the wide control.
+    SendMessageW(edit(), WM_CHAR, 0x4E2D, 1);
+    SendMessageW(edit(), WM_CHAR, 0x6587, 1);
+    SendMessageW(edit(), WM_CHAR, ' ', 1);
+    SendMessageW(edit(), WM_CHAR, '1', 1);
+    const std::wstring typed = L"\x4E2D\x6587 1";
+    EXPECT_EQ(wideTextOf(edit()), typed);
+
+    // Plain text: UTF-8 with its mark when the code page cannot hold them.
+    ASSERT_TRUE(writeFileFrom(edit(), inFolder("notes.txt"), SF_TEXT).ok());
+    EXPECT_EQ(contentOf(inFolder("notes.txt")), "\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87 1");
+    ASSERT_TRUE(writeFileFrom(edit(), inFolder("notes.rtf"), SF_RTF).ok());
+    // Rich text holds exactly the document: nothing behind its last brace.
+    const std::string rich = contentOf(inFolder("notes.rtf"));
+    ASSERT_FALSE(rich.empty());
+    EXPECT_EQ(rich.find('\0'), std::string::npos);
+    EXPECT_EQ(rich.substr(rich.find_last_not_of("\r\n")), "}");
+    for (const char* name : {"notes.txt", "notes.rtf"}) {
+        SCOPED_TRACE(name);
+        clearWorkArea(edit());
+        ASSERT_TRUE(readFileInto(*workArea, inFolder(name), streamFormatOf(name)).ok());
+        EXPECT_EQ(wideTextOf(edit()), typed);
+    }
+    // UTF-8 without a mark is read as UTF-8; bytes that are not UTF-8 in
+    // the code page, and a text that fits it is written in it.
+    putFile(inFolder("plain.txt"), "caf\xC3\xA9");
+    ASSERT_TRUE(readFileInto(*workArea, inFolder("plain.txt"), SF_TEXT).ok());
+    EXPECT_EQ(wideTextOf(edit()), L"caf\xE9");
+    putFile(inFolder("plain.txt"), "caf\xE9");
+    ASSERT_TRUE(readFileInto(*workArea, inFolder("plain.txt"), SF_TEXT).ok());
+    wchar_t expected[8] = {};
+    MultiByteToWideChar(CP_ACP, 0, "caf\xE9", 4, expected, 8);
+    EXPECT_EQ(wideTextOf(edit()), expected);
+    ASSERT_TRUE(writeFileFrom(edit(), inFolder("plain.txt"), SF_TEXT).ok());
+    EXPECT_EQ(contentOf(inFolder("plain.txt")), "caf\xE9");
 }
 
 int CALLBACK firstTrueType(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM found) {
@@ -320,7 +470,7 @@ TEST_F(WorkAreaFiles, TheFontDialogStoresTheChoiceAndTextIsNeverBold) {
     writeSheet();
     {
         ModalAnswer answer([](HWND dialog) { press(dialog, IDOK); });
-        EXPECT_TRUE(chooseFont(edit, settings));
+        EXPECT_TRUE(chooseFont(edit(), settings));
         EXPECT_EQ(answer.answered, 1);
     }
     LOGFONTA stored;
@@ -328,10 +478,10 @@ TEST_F(WorkAreaFiles, TheFontDialogStoresTheChoiceAndTextIsNeverBold) {
     EXPECT_EQ(stored.lfFaceName, face);
     EXPECT_GE(stored.lfWeight, FW_BOLD);
 
-    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit(), EM_SETSEL, 0, -1);
     CHARFORMATA format = {};
     format.cbSize = sizeof format;
-    SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    SendMessageA(edit(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     EXPECT_EQ(format.szFaceName, face);
     EXPECT_TRUE(format.dwMask & CFM_BOLD);
     EXPECT_FALSE(format.dwEffects & CFE_BOLD);
@@ -339,7 +489,7 @@ TEST_F(WorkAreaFiles, TheFontDialogStoresTheChoiceAndTextIsNeverBold) {
 
 TEST_F(WorkAreaFiles, CancellingTheFontDialogChangesNothing) {
     ModalAnswer answer([](HWND dialog) { press(dialog, IDCANCEL); });
-    EXPECT_FALSE(chooseFont(edit, settings));
+    EXPECT_FALSE(chooseFont(edit(), settings));
     EXPECT_EQ(answer.answered, 1);
     LOGFONTA stored;
     std::memcpy(&stored, settings.readBinary(setting::Font).data(), sizeof stored);
@@ -351,15 +501,15 @@ TEST_F(WorkAreaFiles, TheThreeDialogCommands) {
     const std::string chosen = inFolder("chosen.rtf");
     {
         ModalAnswer answer(chooseName(chosen));
-        saveAsFile(parent, edit, settings);
+        saveAsFile(parent, *workArea, settings);
         EXPECT_EQ(answer.title, "Saving the Work Area Content");
     }
     EXPECT_EQ(contentOf(chosen).rfind("{\\rtf", 0), 0u);
 
-    clearWorkArea(edit);
+    clearWorkArea(edit());
     {
         ModalAnswer answer(chooseName(chosen));
-        readFromFile(parent, edit, settings);
+        readFromFile(parent, *workArea, settings);
         EXPECT_EQ(answer.title, "Retrieving the Work Area Content");
     }
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
@@ -376,8 +526,8 @@ TEST_F(WorkAreaFiles, TheThreeDialogCommands) {
 TEST_F(WorkAreaFiles, ACancelledDialogDoesNothingAndShowsNothing) {
     writeSheet();
     ModalAnswer answer([](HWND dialog) { press(dialog, IDCANCEL); });
-    saveAsFile(parent, edit, settings);
-    readFromFile(parent, edit, settings);
+    saveAsFile(parent, *workArea, settings);
+    readFromFile(parent, *workArea, settings);
     selectDefaultFile(parent, settings);
     EXPECT_EQ(answer.answered, 3);  // the three dialogs, and no error box
     EXPECT_EQ(text(), "2+3 = 5\n\n5");
@@ -398,7 +548,7 @@ TEST_F(WorkAreaFiles, TheMainWindowReadsTheDefaultFileAtStartAndSavesItAtExit) {
     ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
     const std::string sheet = inFolder("WorkArea.rtf");
     writeSheet();
-    ASSERT_TRUE(writeFileFrom(edit, sheet, SF_RTF));
+    ASSERT_TRUE(writeFileFrom(edit(), sheet, SF_RTF).ok());
     SettingsStore stored;
     stored.writeString(setting::DefaultFile, sheet);
     {
@@ -408,6 +558,7 @@ TEST_F(WorkAreaFiles, TheMainWindowReadsTheDefaultFileAtStartAndSavesItAtExit) {
         HWND area = mainWindow.workArea()->window;
         EXPECT_EQ(textOf(area), "2+3 = 5\n\n5");
         dispatchCommand(mainWindow, cmd::Clear);
+        area = mainWindow.workArea()->window;
         EXPECT_EQ(textOf(area), "");
         SetWindowTextA(area, "7*6");
         DestroyWindow(window);
@@ -415,6 +566,59 @@ TEST_F(WorkAreaFiles, TheMainWindowReadsTheDefaultFileAtStartAndSavesItAtExit) {
     EXPECT_EQ(contentOf(sheet).find("2+3"), std::string::npos);
     EXPECT_NE(contentOf(sheet).find("7*6"), std::string::npos);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"WorkArea.rtf"});
+    UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+TEST_F(WorkAreaFiles, ASheetThatCannotBeSavedAtExitIsNotLostUnasked) {
+    ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
+    SettingsStore stored;
+    const std::string sheet = inFolder("gone\\WorkArea.rtf");
+    stored.writeString(setting::DefaultFile, sheet);
+    {
+        MainWindow mainWindow(stored);
+        HWND window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        ASSERT_NE(window, nullptr);
+        SetWindowTextA(mainWindow.workArea()->window, "7*6");
+        {
+            ModalAnswer answer([](HWND box) { press(box, IDNO); });
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            EXPECT_EQ(answer.answered, 1);
+            EXPECT_EQ(answer.message.rfind("Cannot save " + sheet + ": the folder does not exist.", 0), 0u);
+        }
+        ASSERT_TRUE(IsWindow(window));
+        EXPECT_EQ(textOf(mainWindow.workArea()->window), "7*6");
+        {
+            ModalAnswer answer([](HWND box) { press(box, IDYES); });
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            EXPECT_EQ(answer.answered, 1);  // asked once, not again as the window goes
+        }
+        EXPECT_FALSE(IsWindow(window));
+    }
+    EXPECT_TRUE(namesIn(folder).empty());
+    UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+TEST_F(WorkAreaFiles, ADefaultFileThatCannotBeReadAtStartIsShown) {
+    ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
+    putFile(inFolder("WorkArea.rtf"), "garbage, not rich text");
+    SettingsStore stored;
+    stored.writeString(setting::DefaultFile, inFolder("WorkArea.rtf"));
+    stored.writeFlag(setting::SaveDefaultAtExit, false);
+    {
+        ModalAnswer answer([](HWND box) { press(box, IDOK); });
+        MainWindow mainWindow(stored);
+        HWND window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(answer.message, "Cannot read " + inFolder("WorkArea.rtf") + ": it is not rich text.");
+        DestroyWindow(window);
+    }
+    EXPECT_EQ(contentOf(inFolder("WorkArea.rtf")), "garbage, not rich text");
     UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
     MSG message;
     while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
