@@ -344,6 +344,7 @@ FileResult writeFileFrom(HWND workArea, const std::string& path, UINT format) {
 
 std::string fullPathOf(const std::string& path) {
     char full[MAX_PATH];
+    if (path.empty()) return path;
     const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
     return length > 0 && length < sizeof full ? std::string(full, length) : path;
 }
@@ -353,8 +354,10 @@ std::string defaultFilePath(const WorkArea& workArea, const SettingsStore& setti
     return setting == workArea.defaultFileSetting ? workArea.defaultFilePath : fullPathOf(setting);
 }
 
+// An empty setting names no default file: nothing is read or saved.
 FileResult readDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
     const std::string path = defaultFilePath(workArea, settings);
+    if (path.empty()) return {FileProblem::NotFound};
     const FileResult result = readFileInto(workArea, path, streamFormatOf(path));
     if (result.ok()) refreshFont(workArea.window);
     return result;
@@ -362,6 +365,7 @@ FileResult readDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
 
 FileResult saveDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
     const std::string path = defaultFilePath(workArea, settings);
+    if (path.empty()) return {};
     return writeFileFrom(workArea.window, path, streamFormatOf(path));
 }
 

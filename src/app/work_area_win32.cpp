@@ -175,11 +175,11 @@ bool registerWorkAreaClass(HINSTANCE instance) {
     return RegisterClassExW(&base) != 0;
 }
 
-HWND makeControl(HWND parent, HINSTANCE instance, DWORD visible) {
+HWND makeControl(HWND parent, HINSTANCE instance, DWORD visible, const RECT& place) {
     HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, workAreaClass, L"",
-        WS_CHILD | visible | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0, 0,
-        0, 0, parent, nullptr, instance, nullptr);
+        WS_CHILD | visible | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, parent, nullptr, instance, nullptr);
     if (!window) return nullptr;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_FIXED_FONT)), FALSE);
     SendMessageW(window, EM_FMTLINES, FALSE, 0);
@@ -203,7 +203,7 @@ WorkArea::~WorkArea() {
 
 std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const SettingsStore& settings) {
     if (!registerWorkAreaClass(instance)) return nullptr;
-    HWND window = makeControl(parent, instance, WS_VISIBLE);
+    HWND window = makeControl(parent, instance, WS_VISIBLE, RECT{});
     if (!window) return nullptr;
     auto workArea = std::make_unique<WorkArea>();
     workArea->window = window;
@@ -216,7 +216,12 @@ std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const 
 
 HWND makeSpareControl(const WorkArea& workArea) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(workArea.window, GWLP_HINSTANCE));
-    HWND spare = makeControl(GetParent(workArea.window), instance, 0);
+    // Made in the place of the work area: the control lays out what it reads
+    // for its width, and at no width it would make a line of every character.
+    RECT place;
+    GetWindowRect(workArea.window, &place);
+    MapWindowPoints(nullptr, GetParent(workArea.window), reinterpret_cast<POINT*>(&place), 2);
+    HWND spare = makeControl(GetParent(workArea.window), instance, 0, place);
     if (!spare) return nullptr;
     const LOGFONTA font = storedFont(*workArea.settings);
     applyFont(spare, &font);
