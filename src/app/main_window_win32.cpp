@@ -15,6 +15,7 @@
 #include "app/special_case_win32.h"
 #include "app/work_area_format_win32.h"
 #include "resource.h"
+#include "ui/handles_win32.h"
 #include "ui/toolkit_win32.h"
 #include "ui/placement_win32.h"
 
@@ -230,20 +231,16 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const Rect strip = captionStrip();
         const RECT area = {strip.left, strip.top, strip.right, strip.bottom};
         InvalidateRect(window_, &area, FALSE);
-        if (HDC dc = GetDC(window_)) {
-            paintCaptionStrip(dc);
-            ReleaseDC(window_, dc);
-        }
+        if (const WindowDC dc(window_); dc.get()) paintCaptionStrip(dc.get());
         if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(window_, MSG_KEEP_OWNED_ABOVE, 0, 0);
         // The default handling gives the activated window the focus.
         break;
     }
     case WM_PAINT: {
-        PAINTSTRUCT paint;
-        if (HDC dc = BeginPaint(window_, &paint)) {
-            paintCaptionStrip(dc);
-            EndPaint(window_, &paint);
-        }
+        // The guard ends the paint even when drawing throws: a region left
+        // invalid would ask for the paint, and its report, again and again.
+        const PaintDC dc(window_);
+        if (dc.get()) paintCaptionStrip(dc.get());
         return 0;
     }
     case WM_SETFOCUS:

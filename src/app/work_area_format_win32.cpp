@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/settings_store.h"
+#include "ui/handles_win32.h"
 
 namespace kalko {
 
@@ -142,7 +143,8 @@ LOGFONTA storedFont(const SettingsStore& settings) {
 
 LOGFONTA defaultFont(HWND workArea) {
     LOGFONTA font = {};
-    HDC context = GetDC(workArea);
+    const WindowDC dc(workArea);
+    const HDC context = dc.get();
     // Looked for once: the font is applied again after every paste.
     static const std::string face = [context] {
         FixedFaces faces;
@@ -159,7 +161,6 @@ LOGFONTA defaultFont(HWND workArea) {
         font.lfCharSet = DEFAULT_CHARSET;
         font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
     }
-    ReleaseDC(workArea, context);
     return font;
 }
 
@@ -168,10 +169,9 @@ LOGFONTA currentFont(HWND workArea) {
     format.cbSize = sizeof format;
     SendMessageA(workArea, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     LOGFONTA font = {};
-    HDC context = GetDC(workArea);
     // A negative height asks for the character height, which is the size the format holds.
-    font.lfHeight = -MulDiv(static_cast<int>(format.yHeight), GetDeviceCaps(context, LOGPIXELSY), 1440);
-    ReleaseDC(workArea, context);
+    const int dpi = GetDeviceCaps(WindowDC(workArea).get(), LOGPIXELSY);
+    font.lfHeight = -MulDiv(static_cast<int>(format.yHeight), dpi, 1440);
     font.lfWeight = FW_NORMAL;
     font.lfItalic = (format.dwEffects & CFE_ITALIC) ? TRUE : FALSE;
     font.lfCharSet = format.bCharSet;
@@ -193,9 +193,8 @@ void applyFont(HWND workArea, const LOGFONTA* chosen) {
     // A record's height is negative when it gives the character height (as
     // the font dialog's do) and positive when it gives the cell height; the
     // control takes a positive size either way.
-    HDC context = GetDC(workArea);
-    format.yHeight = MulDiv(1440, std::abs(font->lfHeight), GetDeviceCaps(context, LOGPIXELSY));
-    ReleaseDC(workArea, context);
+    const int dpi = GetDeviceCaps(WindowDC(workArea).get(), LOGPIXELSY);
+    format.yHeight = MulDiv(1440, std::abs(font->lfHeight), dpi);
     format.bCharSet = font->lfCharSet;
     format.bPitchAndFamily = font->lfPitchAndFamily;
     std::memcpy(format.szFaceName, font->lfFaceName, sizeof format.szFaceName);

@@ -18,6 +18,7 @@
 #include "base/errors.h"
 #include "expr/line_rules.h"
 #include "numbers/output_formats.h"
+#include "ui/handles_win32.h"
 
 namespace kalko {
 
@@ -499,10 +500,9 @@ int lineHeight(const WorkArea& workArea) {
     CHARFORMATA format = {};
     format.cbSize = sizeof format;
     SendMessageA(workArea.window, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-    HDC context = GetDC(workArea.window);
+    const WindowDC context(workArea.window);
     // The height keeps the sign of the font record it came from.
-    const int pixels = MulDiv(std::abs(format.yHeight), GetDeviceCaps(context, LOGPIXELSY), 1440);
-    ReleaseDC(workArea.window, context);
+    const int pixels = MulDiv(std::abs(format.yHeight), GetDeviceCaps(context.get(), LOGPIXELSY), 1440);
     return pixels + 2 * GetSystemMetrics(SM_CYFRAME);
 }
 
