@@ -3,8 +3,9 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include "app/com_ptr_win32.h"
 #include "app/help_topic.h"
-#include "app/system_library_win32.h"
+#include "ui/system_library_win32.h"
 
 namespace kalko {
 
@@ -65,12 +66,10 @@ bool openWithWebBrowser(HWND owner, const std::string& page) {
 bool helpViewerCanRender() {
     // The viewer shows its pages through the system's HTML document object;
     // where that cannot be made, nothing would appear in its window.
-    IUnknown* document = nullptr;
-    const HRESULT made = CoCreateInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                                          reinterpret_cast<void**>(&document));
-    if (FAILED(made) || document == nullptr) return false;
-    document->Release();
-    return true;
+    ComPtr<IUnknown> document;
+    const HRESULT made =
+        CoCreateInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, document.outVoid());
+    return SUCCEEDED(made) && document;
 }
 
 HelpSystem::HelpSystem(std::string programFolder, RenderCheck canRender, const char* viewerLibrary)

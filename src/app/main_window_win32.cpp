@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/num_lock_win32.h"
-#include "app/platform_family_win32.h"
+#include "ui/platform_family_win32.h"
 #include "app/shortcuts_win32.h"
 #include "app/tray_icon_win32.h"
 #include "app/command_effects.h"

@@ -10,7 +10,7 @@
 
 #include "app/settings_store.h"
 #include "app/special_case_win32.h"
-#include "app/system_library_win32.h"
+#include "ui/system_library_win32.h"
 #include "app/text_attributes.h"
 #include "app/work_area_files_win32.h"
 #include "app/work_area_format_win32.h"

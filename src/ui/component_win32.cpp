@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/panel_win32.h"
+#include "ui/platform_family_win32.h"
 #include "ui/text_parts.h"
 
 namespace kalko {
@@ -13,12 +14,7 @@ namespace {
 
 // Windows 3.x and 9x have no tooltips of ours, and another common-controls start.
 bool oldPlatform() {
-    static const bool old = [] {
-        OSVERSIONINFOA version = {};
-        version.dwOSVersionInfoSize = sizeof version;
-        if (!GetVersionExA(&version)) return true;
-        return version.dwPlatformId == 0 || version.dwPlatformId == 1;
-    }();
+    static const bool old = !isNtFamily();
     return old;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/fonts_win32.h"
 #include "ui/placement_win32.h"
+#include "ui/system_library_win32.h"
 
 namespace kalko {
 
@@ -20,15 +21,8 @@ constexpr DWORD baseStyle = 0x50010000;       // child, visible, tab stop
 constexpr DWORD multiLineStyle = 0x201044;    // multi-line, wants Enter, scrolls down, vertical scroll bar
 constexpr std::uint32_t optionMask = TextReadOnly | TextUpperCase | TextLowerCase | TextDigitsOnly;
 
-// From the system folder only, so that no copy in the current folder stands in.
 void loadRichEdit() {
-    static const HMODULE library = [] {
-        char path[MAX_PATH];
-        const UINT length = GetSystemDirectoryA(path, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return HMODULE(nullptr);
-        const std::string full = std::string(path, length) + "\\riched20.dll";
-        return LoadLibraryA(full.c_str());
-    }();
+    static const HMODULE library = loadSystemLibrary("riched20.dll");
     (void)library;
 }
 

@@ -10,7 +10,7 @@
 #include "app/command_menu_win32.h"
 #include "app/main_window_win32.h"
 #include "app/menu_listing.h"
-#include "app/platform_family_win32.h"
+#include "ui/platform_family_win32.h"
 #include "app/settings_store.h"
 #include "base/scanner.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/system_library_win32.h"
+#include "ui/system_library_win32.h"
 #include "app/work_area_win32.h"
 #include "app/work_area_format_win32.h"
 

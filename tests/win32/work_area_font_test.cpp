@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/settings_store.h"
-#include "app/system_library_win32.h"
+#include "ui/system_library_win32.h"
 #include "app/work_area_files_win32.h"
 #include "app/work_area_format_win32.h"
 #include "app/work_area_win32.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/settings_store.h"
-#include "app/system_library_win32.h"
+#include "ui/system_library_win32.h"
 #include "app/work_area_format_win32.h"
 #include "app/work_area_win32.h"
 #include "test_parent_window.h"

@@ -1,4 +1,4 @@
-#include "app/system_library_win32.h"
+#include "ui/system_library_win32.h"
 
 #include <string>
 

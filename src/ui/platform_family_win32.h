@@ -1,5 +1,5 @@
-// Which family of Windows runs the program: on the 9x family shortcuts cannot
-// be taken back, so their commands only create.
+// Which family of Windows runs the program: the 9x family lacks some of the
+// common controls' starts, and its shortcuts cannot be taken back.
 #pragma once
 
 namespace kalko {

@@ -1,4 +1,4 @@
-#include "app/platform_family_win32.h"
+#include "ui/platform_family_win32.h"
 
 #include <windows.h>
 
