@@ -18,9 +18,10 @@ bool isRichTextName(std::string_view path);
 std::string folderOf(std::string_view path);
 
 // The largest file that is read into the work area. The control needs some
-// fifty times a sheet's size in memory and reads about half a megabyte a
-// second, so that a larger file would hold the window for minutes.
-constexpr std::uint64_t largestSheetFile = 16u << 20;
+// 300 bytes of memory for each byte of a sheet of short lines (1.6 GB for
+// 5 MB) and reads about 0.7 MB a second: a larger sheet would not fit in the
+// program's 2 GB, and would hold the window for long.
+constexpr std::uint64_t largestSheetFile = 6u << 20;
 
 // Whether the bytes start as rich text does: the control reads nothing else
 // as rich text.

@@ -88,7 +88,7 @@ TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "Z:\\dev\\zero", {FileProblem::NotAFile}),
               "Cannot read Z:\\dev\\zero: it is not a file.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "big.txt", {FileProblem::TooLarge}),
-              "Cannot read big.txt: the file is larger than the work area can take (16 MB).");
+              "Cannot read big.txt: the file is larger than the work area can take (6 MB).");
     EXPECT_EQ(fileFailureMessage(FileAction::Save, "a.rtf", {FileProblem::Other, 1117}),
               "Cannot save a.rtf: system error 1117.");
     EXPECT_EQ(exitSaveQuestion("a.rtf", {FileProblem::FolderNotFound}).rfind(
