@@ -1,8 +1,10 @@
 // Reading, clearing and saving a large sheet in the real control (run under
 // Wine: build-win/bench/work_area_files_bench.exe [size in KB ...]).
-// Prints for each size the seconds of each step and the peak memory of the
-// process as a multiple of the file's size; with "--control", also what the
-// control itself takes for the same steps with none of our code around it.
+// Prints for each size the seconds of each step and the growth of the
+// process's peak memory as a multiple of the file's size; with "--control",
+// what the control itself takes instead, with none of our code around it.
+// Give one size per run for the memory of each size; "--read" stops after the
+// first read, to see what one sheet costs.
 #include <windows.h>
 #include <psapi.h>
 #include <richedit.h>
@@ -122,10 +124,13 @@ int main(int argc, char** argv) {
     HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     bool control = false;
+    bool readOnly = false;
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--control") == 0) {
             control = true;
+        } else if (std::strcmp(argv[i], "--read") == 0) {
+            readOnly = true;
         } else {
             sizes.push_back(std::atoi(argv[i]));
         }
@@ -141,20 +146,23 @@ int main(int argc, char** argv) {
         const std::string sheet = sheetOf(static_cast<std::size_t>(kilobytes) * 1024);
         putFile(text, sheet);
         std::printf("%d KB, %zu lines:\n", kilobytes, sheet.size() / 16);
-        auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
-        MoveWindow(workArea->window, 0, 0, 600, 400, FALSE);
         const double before = peakMegabytes();
-        timed("read (text)", [&] { return readFileInto(*workArea, text, SF_TEXT); });
-        timed("save (rich text)", [&] { return writeFileFrom(workArea->window, rich, SF_RTF); });
-        timed("save (text)", [&] { return writeFileFrom(workArea->window, text, SF_TEXT); });
-        timed("clear", [&] { clearWorkArea(workArea->window); return FileResult{}; });
-        timed("undo the clear", [&] { undoEdit(*workArea); return FileResult{}; });
-        timed("read (rich text)", [&] { return readFileInto(*workArea, rich, SF_RTF); });
-        timed("read a small file over it", [&] { return readFileInto(*workArea, small, SF_TEXT); });
-        std::printf("  peak memory: %.0f MB, %.1f times the file\n", peakMegabytes(),
+        if (control) {
+            controlAlone(parent, sheet);
+        } else {
+            auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+            MoveWindow(workArea->window, 0, 0, 600, 400, FALSE);
+            timed("read (text)", [&] { return readFileInto(*workArea, text, SF_TEXT); });
+            if (readOnly) continue;
+            timed("save (rich text)", [&] { return writeFileFrom(workArea->window, rich, SF_RTF); });
+            timed("save (text)", [&] { return writeFileFrom(workArea->window, text, SF_TEXT); });
+            timed("clear", [&] { clearWorkArea(workArea->window); return FileResult{}; });
+            timed("undo the clear", [&] { undoEdit(*workArea); return FileResult{}; });
+            timed("read (rich text)", [&] { return readFileInto(*workArea, rich, SF_RTF); });
+            timed("read a small file over it", [&] { return readFileInto(*workArea, small, SF_TEXT); });
+        }
+        std::printf("  peak memory: %.0f MB more, %.1f times the file\n", peakMegabytes() - before,
                     (peakMegabytes() - before) * 1024.0 / kilobytes);
-        workArea.reset();
-        if (control) controlAlone(parent, sheet);
     }
     DeleteFileA(text.c_str());
     DeleteFileA(rich.c_str());
