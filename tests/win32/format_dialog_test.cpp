@@ -15,6 +15,7 @@
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
 #include "ui/toolkit_win32.h"
+#include "win32/program_process.h"
 
 namespace kalko {
 namespace {
@@ -315,44 +316,6 @@ TEST_F(FormatDialogTest, TheCommandAgainRaisesTheOpenDialog) {
     EXPECT_NE(open(5), nullptr);
 }
 
-
-// The program itself, started beside the tests as a user would start it.
-class Program {
-public:
-    Program() {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string program(path);
-        program.erase(program.find_last_of('\\'));
-        program.erase(program.find_last_of('\\') + 1);
-        program += "Kalko2.exe";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        std::string command = "\"" + program + "\"";
-        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                  &startup, &process_) != 0;
-        if (started_) CloseHandle(process_.hThread);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        if (!started_) return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
-        CloseHandle(process_.hProcess);
-    }
-    bool started() const { return started_; }
-    // The exit code, or -1 when the program does not end in time.
-    int exitCode() {
-        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return static_cast<int>(code);
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION process_ = {};
-};
 
 // A top-level window of the class, waited for.
 HWND waitForWindow(const char* windowClass) {

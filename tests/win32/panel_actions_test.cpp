@@ -14,6 +14,7 @@
 #include "expr/category_lookup.h"
 #include "ui/metrics.h"
 #include "test_parent_window.h"
+#include "win32/work_area_text.h"
 
 namespace kalko {
 namespace {
@@ -115,17 +116,7 @@ protected:
         if (selectFrom < 0) selectFrom = selectTo = static_cast<LONG>(std::string(text).size());
         SendMessageA(edit, EM_SETSEL, selectFrom, selectTo);
     }
-    std::string text() const {
-        GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-        const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-        std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
-        GETTEXTEX request = {static_cast<DWORD>(buffer.size()), GT_DEFAULT, CP_ACP, nullptr, nullptr};
-        SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(buffer.data()));
-        std::string result(buffer.data());
-        for (char& c : result)
-            if (c == '\r') c = '\n';
-        return result;
-    }
+    std::string text() const { return workAreaText(edit); }
     CHARRANGE selection() const {
         CHARRANGE range = {};
         SendMessageA(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));

@@ -13,6 +13,7 @@
 #include "app/settings_store.h"
 #include "ui/button_win32.h"
 #include "ui/metrics.h"
+#include "win32/work_area_text.h"
 
 namespace kalko {
 namespace {
@@ -76,15 +77,7 @@ protected:
         return isChecked(buttons(), itemOf(path, firstOfPopup));
     }
     int workAreaLeft() const { return rectIn(mainWindow->workArea()->window, mainWindow->window()).left; }
-    std::string text() const {
-        GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-        HWND edit = mainWindow->workArea()->window;
-        const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-        std::string buffer(static_cast<std::size_t>(count) + 1, '\0');
-        GETTEXTEX request = {static_cast<DWORD>(buffer.size()), GT_DEFAULT, CP_ACP, nullptr, nullptr};
-        SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(buffer.data()));
-        return buffer.c_str();
-    }
+    std::string text() const { return workAreaText(mainWindow->workArea()->window); }
 };
 
 TEST_F(PanelToggle, TheStoredListOpensThePanelsInItsOrder) {
@@ -244,7 +237,7 @@ TEST_F(PanelToggle, ClicksInTheMainWindowReachTheWorkArea) {
     click(0, "9");
     EXPECT_EQ(text(), "2+ sqrt(9)");
     click(0, ": Enter");
-    EXPECT_EQ(text(), "2+ sqrt(9) = 5\r\r5");
+    EXPECT_EQ(text(), "2+ sqrt(9) = 5\n\n5");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/main_window_win32.h"
 #include "app/registry_storage_win32.h"
 #include "app/settings_store.h"
+#include "win32/program_process.h"
 #include "catalogue/category.h"
 
 namespace kalko {
@@ -99,50 +100,16 @@ std::vector<Damage> damages() {
     return all;
 }
 
-// The program in a scratch folder whose default file holds one sheet line.
-class Program {
-public:
-    explicit Program(const std::string& folder) {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string program(path);
-        program.erase(program.find_last_of('\\'));
-        program.erase(program.find_last_of('\\') + 1);
-        program += "Kalko2.exe";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        std::string command = "\"" + program + "\"";
-        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  folder.c_str(), &startup, &process_) != 0;
-        if (started_) CloseHandle(process_.hThread);
+// The program's main window once start-up has shown it, or in tray mode has
+// hidden and disabled it, and its message loop answers; none after five seconds.
+HWND programWindow(bool tray) {
+    for (int i = 0; i < 100; ++i, Sleep(50)) {
+        HWND found = FindWindowA(mainWindowClass, nullptr);
+        if (!found || (tray ? IsWindowEnabled(found) : !IsWindowVisible(found))) continue;
+        if (SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr)) return found;
     }
-    ~Program() {
-        if (!started_) return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
-        CloseHandle(process_.hProcess);
-    }
-    bool started() const { return started_; }
-    // Its main window once start-up has shown it, or in tray mode has hidden
-    // and disabled it, and its message loop answers; none after five seconds.
-    HWND window(bool tray) const {
-        for (int i = 0; i < 100; ++i, Sleep(50)) {
-            HWND found = FindWindowA(mainWindowClass, nullptr);
-            if (!found || (tray ? IsWindowEnabled(found) : !IsWindowVisible(found))) continue;
-            if (SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr)) return found;
-        }
-        return nullptr;
-    }
-    int exitCode() const {
-        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return static_cast<int>(code);
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION process_ = {};
-};
+    return nullptr;
+}
 
 BOOL CALLBACK findWorkArea(HWND child, LPARAM found) {
     char name[64];
@@ -224,9 +191,10 @@ protected:
         RegistryStorage registry(kalkoIdentity);
         expected.load(registry);
         const bool tray = expected.readFlag(setting::TrayIcon);
-        Program program(folder);
+        // In a scratch folder whose default file holds one sheet line.
+        Program program(false, folder.c_str());
         ASSERT_TRUE(program.started());
-        HWND window = program.window(tray);
+        HWND window = programWindow(tray);
         ASSERT_NE(window, nullptr) << "no window";
         EXPECT_EQ(FindWindowA(nullptr, "Special case"), nullptr);
         if (!tray) {

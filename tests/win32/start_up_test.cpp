@@ -5,63 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
+#include "win32/program_process.h"
 
 namespace kalko {
 namespace {
 
 constexpr const char* keyPath = "Software\\Tivra\\Kalko\\2.0";
-
-// The program itself, started beside the tests as a user would start it.
-class Program {
-public:
-    // Made suspended, the program waits for resume() before its first step.
-    explicit Program(bool suspended = false) {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string program(path);
-        program.erase(program.find_last_of('\\'));
-        program.erase(program.find_last_of('\\') + 1);
-        program += "Kalko2.exe";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        std::string command = "\"" + program + "\"";
-        started_ = CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE,
-                                  suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process_) != 0;
-        if (started_ && !suspended) closeThread();
-    }
-    void resume() {
-        ResumeThread(process_.hThread);
-        closeThread();
-    }
-    ~Program() {
-        closeThread();
-        if (!started_) return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
-        CloseHandle(process_.hProcess);
-    }
-    bool started() const { return started_; }
-    HANDLE process() const { return process_.hProcess; }
-
-    // The exit code, or -1 when the program does not end in time.
-    int exitCode() {
-        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return static_cast<int>(code);
-    }
-
-private:
-    void closeThread() {
-        if (process_.hThread) CloseHandle(std::exchange(process_.hThread, nullptr));
-    }
-
-    bool started_ = false;
-    PROCESS_INFORMATION process_ = {};
-};
 
 // The running program's window, waited for.
 HWND programWindow() {
