@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "expr/engine.h"
 #include "expr/line_rules.h"
 #include "expr/parser.h"
 #include "fuzz_checks.h"
+#include "fuzz_prologue.h"
 
 using namespace kalko;
 
@@ -30,18 +30,12 @@ bool evaluates(const std::string& expression) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    initEngine();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    const bool commaDecimal = data.ConsumeBool();
+    fuzz::useDecimalMark(data);
     const NumberFormat format = fuzz::consumeFormat(data);
     const std::string line = data.ConsumeRemainingBytesAsString();
 
-    swapDecimalMarks(commaDecimal, false);
     errorPosition = 0;  // a position left from an earlier input says nothing
     const LineAnswer answer = answerLine(line, format);
     switch (answer.action) {

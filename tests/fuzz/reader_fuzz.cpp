@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "expr/engine.h"
 #include "fuzz_checks.h"
+#include "fuzz_prologue.h"
 #include "numbers/number_reader.h"
 
 using namespace kalko;
@@ -34,21 +34,15 @@ bool isReaderCode(std::int32_t code) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    initEngine();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    const bool commaDecimal = data.ConsumeBool();
+    fuzz::useDecimalMark(data);
     const int base = data.ConsumeIntegralInRange(2, 36);
     const auto position = data.ConsumeIntegral<std::uint16_t>();
     const std::string text = data.ConsumeRemainingBytesAsString();
     const int length = static_cast<int>(text.size());
     const int pos = position % (length + 2);
 
-    swapDecimalMarks(commaDecimal, false);
     errorPosition = -2;
     Extended value = 0;
     try {

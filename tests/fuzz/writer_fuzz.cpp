@@ -12,8 +12,8 @@
 #include <limits>
 #include <string>
 
-#include "expr/engine.h"
 #include "fuzz_checks.h"
+#include "fuzz_prologue.h"
 #include "numbers/number_reader.h"
 #include "numbers/number_writer.h"
 
@@ -106,20 +106,14 @@ void checkReadBack(Extended x, NumberFormat shape, std::uint32_t base) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    initEngine();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
-    const bool commaDecimal = data.ConsumeBool();
+    fuzz::useDecimalMark(data);
     const NumberFormat format = fuzz::consumeFormat(data);
     const auto base = data.ConsumeIntegralInRange<std::uint32_t>(2, 36);
     Value value(someValue(data), 0);
     if (data.ConsumeBool()) value.im = someValue(data);
 
-    swapDecimalMarks(commaDecimal, false);
     try {
         const std::string text = writeValue(value, format, base);
         fuzz::require(!text.empty(), "empty text");
