@@ -1,5 +1,7 @@
 #include "app/work_area_files.h"
 
+#include <algorithm>
+
 namespace kalko {
 
 bool isRichTextName(std::string_view path) {
@@ -25,6 +27,39 @@ bool looksLikeRichText(std::string_view bytes) {
 }
 
 namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t depthOf(std::string_view bytes, bool skipBinary) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const char c = bytes[at++];
+        if (c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}') {
+            if (depth > 0) --depth;
+        } else if (c == '\\' && at < bytes.size()) {
+            if (!isLetter(bytes[at])) {
+                ++at;  // a control symbol: \{, \} and \\ are text
+                continue;
+            }
+            const std::size_t word = at;
+            while (at < bytes.size() && isLetter(bytes[at])) ++at;
+            const bool binary = bytes.substr(word, at - word) == "bin";
+            std::uint64_t count = 0;
+            if (at < bytes.size() && bytes[at] == '-') ++at;
+            while (at < bytes.size() && isDigit(bytes[at])) {
+                count = std::min<std::uint64_t>(count * 10 + static_cast<unsigned>(bytes[at] - '0'), bytes.size());
+                ++at;
+            }
+            if (at < bytes.size() && bytes[at] == ' ') ++at;
+            if (binary && skipBinary) at += static_cast<std::size_t>(std::min<std::uint64_t>(count, bytes.size() - at));
+        }
+    }
+    return deepest;
+}
 
 constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
 
@@ -67,6 +102,8 @@ bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
+
+std::size_t richTextDepth(std::string_view bytes) { return std::max(depthOf(bytes, true), depthOf(bytes, false)); }
 
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
@@ -164,6 +201,9 @@ std::string reasonOf(FileResult failure) {
     case FileProblem::NotAFile: return "it is not a file";
     case FileProblem::TooLarge:
         return "the file is larger than the work area can take (" + std::to_string(largestSheetFile >> 20) + " MB)";
+    case FileProblem::TooDeep:
+        return "its groups are nested deeper than the work area can take (" + std::to_string(deepestRichText) +
+               " levels)";
     case FileProblem::NotRichText: return "it is not rich text";
     case FileProblem::Unreadable: return "the work area cannot read what it holds";
     case FileProblem::Other: break;

@@ -27,6 +27,16 @@ constexpr std::uint64_t largestSheetFile = 6u << 20;
 // as rich text.
 bool looksLikeRichText(std::string_view bytes);
 
+// The deepest nesting of groups in rich text, the outermost counted as 1.
+// Braces after a backslash are text. The data of "\binN" is taken both as
+// skipped and as text and the deeper count answered, so that no reading of
+// it hides a group from the check.
+std::size_t richTextDepth(std::string_view bytes);
+
+// The deepest rich text that is read into the work area: the control ends
+// the program on a file nested deeper than it keeps track of.
+constexpr std::size_t deepestRichText = 32;
+
 // How the bytes of a plain text file are read: as UTF-8 when they start with
 // its byte-order mark or are valid UTF-8, else in the ANSI code page.
 enum class TextEncoding { Ansi, Utf8, Utf8WithMark };
@@ -59,6 +69,7 @@ enum class FileProblem {
     DiskFull,
     NotAFile,
     TooLarge,
+    TooDeep,
     NotRichText,
     Unreadable,  // the control could not read what the file holds
     Other,       // a system error, by its code

@@ -280,6 +280,7 @@ FileResult readFileInto(WorkArea& workArea, const std::string& path, UINT format
     std::string bytes;
     if (const FileResult read = readWholeFile(path, bytes); !read.ok()) return read;
     if (format == SF_RTF && !looksLikeRichText(bytes)) return {FileProblem::NotRichText};
+    if (format == SF_RTF && richTextDepth(bytes) > deepestRichText) return {FileProblem::TooDeep};
     // The content goes into a control of its own, which takes the work
     // area's place only once it holds all of it; the control would otherwise
     // drop the old content before it knows whether it can read the new, and

@@ -82,6 +82,32 @@ TEST(WorkAreaFiles, RichTextAndWhatFollowsIt) {
     EXPECT_EQ(documentOf("{\\rtf1 one}\r\n"sv), "{\\rtf1 one}\r\n");
 }
 
+TEST(WorkAreaFiles, TheDepthOfGroups) {
+    struct Case {
+        const char* bytes;
+        std::size_t depth;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"{\\rtf1 x}", 1},
+        {"{\\rtf1 {a}{b{c}}}", 3},
+        {"{\\rtf1 \\{\\{\\{ x\\}}", 1},         // braces as text
+        {"{\\rtf1 \\\\{x}}", 2},                 // an escaped backslash, then a group
+        {"{\\rtf1 }}}}{{x}}", 2},                  // closes beyond the outermost count for nothing
+        {"{\\rtf1 \\'7b\\'7b x}", 1},            // hexadecimal escapes
+        {"{\\rtf1 {\\*\\comment {x}}}", 3},
+        {"{\\rtf1 \\bin4 {{{{x}", 5},              // its data read as text or not, the deeper
+        {"{\\rtf1 \\bin4 }}}}{{{{x}", 5},          // closes in the data hide no group
+        {"{\\rtf1 \\bin99999999999999999999 {{", 3},
+        {"{\\rtf1 \\bin", 1},
+        {"{\\rtf1 x\\", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(richTextDepth(c.bytes), c.depth) << c.bytes;
+    std::string deep = "{\\rtf1 ";
+    deep.append(100000, '{');
+    EXPECT_EQ(richTextDepth(deep), 100001u);
+}
+
 TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
     EXPECT_EQ(fileFailureMessage(FileAction::Save, "C:\\x\\WorkArea.rtf", {FileProblem::AccessDenied}),
               "Cannot save C:\\x\\WorkArea.rtf: access denied.");
@@ -89,6 +115,8 @@ TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
               "Cannot read Z:\\dev\\zero: it is not a file.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "big.txt", {FileProblem::TooLarge}),
               "Cannot read big.txt: the file is larger than the work area can take (6 MB).");
+    EXPECT_EQ(fileFailureMessage(FileAction::Read, "deep.rtf", {FileProblem::TooDeep}),
+              "Cannot read deep.rtf: its groups are nested deeper than the work area can take (32 levels).");
     EXPECT_EQ(fileFailureMessage(FileAction::Save, "a.rtf", {FileProblem::Other, 1117}),
               "Cannot save a.rtf: system error 1117.");
     EXPECT_EQ(exitSaveQuestion("a.rtf", {FileProblem::FolderNotFound}).rfind(

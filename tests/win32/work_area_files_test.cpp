@@ -625,5 +625,24 @@ TEST_F(WorkAreaFiles, ADefaultFileThatCannotBeReadAtStartIsShown) {
     }
 }
 
+// The control ends the program on groups nested deeper than it keeps track
+// of: such a file is refused before it sees it.
+TEST_F(WorkAreaFiles, ADeeplyNestedFileIsRefused) {
+    writeSheet();
+    const auto nested = [](std::size_t depth) {
+        return "{\\rtf1\\ansi " + std::string(depth - 1, '{') + "x" + std::string(depth - 1, '}') + "}";
+    };
+    putFile(inFolder("deepest.rtf"), nested(deepestRichText));
+    putFile(inFolder("deeper.rtf"), nested(deepestRichText + 1));
+    putFile(inFolder("deep.txt"), nested(200));
+    EXPECT_EQ(readFileInto(*workArea, inFolder("deeper.rtf"), SF_RTF).problem, FileProblem::TooDeep);
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    ASSERT_TRUE(readFileInto(*workArea, inFolder("deepest.rtf"), SF_RTF).ok());
+    EXPECT_EQ(text(), "x");
+    // Plain text is no rich text, however many braces it holds.
+    ASSERT_TRUE(readFileInto(*workArea, inFolder("deep.txt"), SF_TEXT).ok());
+    EXPECT_EQ(text(), nested(200));
+}
+
 }  // namespace
 }  // namespace kalko
