@@ -22,6 +22,13 @@ std::string folderOf(std::string_view path) {
     return std::string(path.substr(0, last + 1));
 }
 
+std::uint64_t largestFileOf(bool richText) { return richText ? 2 * largestSheetFile : largestSheetFile; }
+
+bool fitsBeside(std::uint64_t fileSize, bool richText, std::uint64_t sheetCharacters) {
+    const std::uint64_t text = richText ? fileSize / 2 : fileSize;
+    return text + sheetCharacters <= largestSheetFile;
+}
+
 bool looksLikeRichText(std::string_view bytes) {
     return bytes.starts_with("{\\rtf") || bytes.starts_with("{\\urtf");
 }
@@ -200,7 +207,10 @@ std::string reasonOf(FileResult failure) {
     case FileProblem::DiskFull: return "the disk is full";
     case FileProblem::NotAFile: return "it is not a file";
     case FileProblem::TooLarge:
-        return "the file is larger than the work area can take (" + std::to_string(largestSheetFile >> 20) + " MB)";
+        return "the file is larger than the work area can take (" + std::to_string(largestSheetFile >> 20) +
+               " MB of text)";
+    case FileProblem::NoRoomBeside:
+        return "the work area cannot hold it beside the sheet it shows; clear the work area first";
     case FileProblem::TooDeep:
         return "its groups are nested deeper than the work area can take (" + std::to_string(deepestRichText) +
                " levels)";

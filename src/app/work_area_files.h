@@ -22,6 +22,12 @@ std::string folderOf(std::string_view path);
 // 5 MB) and reads about 0.7 MB a second: a larger sheet would not fit in the
 // program's 2 GB, and would hold the window for long.
 constexpr std::uint64_t largestSheetFile = 6u << 20;
+// Rich text holds its markup besides the text: a sheet of Enter's lines
+// takes about one and a half times its text.
+std::uint64_t largestFileOf(bool richText);
+// A file is read beside the sheet it replaces, which goes only once the new
+// one is in: together they stay within the same limit.
+bool fitsBeside(std::uint64_t fileSize, bool richText, std::uint64_t sheetCharacters);
 
 // Whether the bytes start as rich text does: the control reads nothing else
 // as rich text.
@@ -70,6 +76,7 @@ enum class FileProblem {
     NotAFile,
     TooLarge,
     TooDeep,
+    NoRoomBeside,  // too large to be read beside the sheet the work area holds
     NotRichText,
     Unreadable,  // the control could not read what the file holds
     Other,       // a system error, by its code

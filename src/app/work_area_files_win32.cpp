@@ -145,9 +145,9 @@ std::string streamOut(HWND workArea, UINT format) {
     return bytes;
 }
 
-// A whole regular file, of at most `largestSheetFile` bytes. A device or a
-// pipe could give bytes without end, or wait for them: neither is read.
-FileResult readWholeFile(const std::string& path, std::string& bytes) {
+// A whole regular file, of at most `limit` bytes. A device or a pipe could
+// give bytes without end, or wait for them: neither is read.
+FileResult readWholeFile(const std::string& path, std::uint64_t limit, std::string& bytes) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return failedNow();
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return {FileProblem::NotAFile};
@@ -157,7 +157,7 @@ FileResult readWholeFile(const std::string& path, std::string& bytes) {
     if (GetFileType(file.get()) != FILE_TYPE_DISK) return {FileProblem::NotAFile};
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(file.get(), &size)) return failedNow();
-    if (static_cast<std::uint64_t>(size.QuadPart) > largestSheetFile) return {FileProblem::TooLarge};
+    if (static_cast<std::uint64_t>(size.QuadPart) > limit) return {FileProblem::TooLarge};
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     // The size is read on, in case the file is not what it said.
@@ -166,7 +166,7 @@ FileResult readWholeFile(const std::string& path, std::string& bytes) {
         DWORD read = 0;
         if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) return failedNow();
         if (read == 0) return {};
-        if (bytes.size() + read > largestSheetFile) return {FileProblem::TooLarge};
+        if (bytes.size() + read > limit) return {FileProblem::TooLarge};
         bytes.append(buffer.data(), read);
     }
 }
@@ -278,17 +278,25 @@ bool replaceAllText(HWND workArea, const char* text) {
 
 FileResult readFileInto(WorkArea& workArea, const std::string& path, UINT format) {
     std::string bytes;
-    if (const FileResult read = readWholeFile(path, bytes); !read.ok()) return read;
-    if (format == SF_RTF && !looksLikeRichText(bytes)) return {FileProblem::NotRichText};
-    if (format == SF_RTF && richTextDepth(bytes) > deepestRichText) return {FileProblem::TooDeep};
+    const bool richText = format == SF_RTF;
+    if (const FileResult read = readWholeFile(path, largestFileOf(richText), bytes); !read.ok()) return read;
+    if (richText && !looksLikeRichText(bytes)) return {FileProblem::NotRichText};
+    if (richText && richTextDepth(bytes) > deepestRichText) return {FileProblem::TooDeep};
+    if (!fitsBeside(bytes.size(), richText, static_cast<std::uint64_t>(textLength(workArea.window))))
+        return {FileProblem::NoRoomBeside};
     // The content goes into a control of its own, which takes the work
     // area's place only once it holds all of it; the control would otherwise
     // drop the old content before it knows whether it can read the new, and
     // it drops a large content slowly.
+    // A sheet that a Clear set aside goes now, not beside the new one.
+    if (workArea.setAside) {
+        DestroyWindow(workArea.setAside);
+        workArea.setAside = nullptr;
+    }
     HWND spare = makeSpareControl(workArea);
     if (!spare) return failedNow();
     bool read = false;
-    if (format == SF_RTF) {
+    if (richText) {
         MemoryBytes source = {bytes};
         read = streamIn(spare, SF_RTF, reinterpret_cast<DWORD_PTR>(&source), readFromBytes);
     } else {

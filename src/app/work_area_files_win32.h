@@ -29,7 +29,8 @@ void clearWorkArea(HWND workArea);
 bool replaceAllText(HWND workArea, const char* text);
 
 // The whole content from a file: only a regular file no larger than
-// `largestSheetFile`, read completely before the work area changes. A file
+// `largestSheetFile`, nor than fits beside the sheet it replaces, read
+// completely before the work area changes. A file
 // that cannot be read, or whose content the control cannot take, leaves the
 // work area as it was. Plain text is read as its encoding has it.
 FileResult readFileInto(WorkArea& workArea, const std::string& path, UINT format);

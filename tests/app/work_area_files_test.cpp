@@ -72,6 +72,17 @@ TEST(WorkAreaFiles, StreamPiecesKeepPairsTogether) {
     }
 }
 
+TEST(WorkAreaFiles, AFileIsReadBesideTheSheetWithinTheLimit) {
+    EXPECT_EQ(largestFileOf(false), largestSheetFile);
+    EXPECT_EQ(largestFileOf(true), 2 * largestSheetFile);
+    EXPECT_TRUE(fitsBeside(largestSheetFile, false, 0));
+    EXPECT_TRUE(fitsBeside(2 * largestSheetFile, true, 0));
+    EXPECT_TRUE(fitsBeside(largestSheetFile / 2, false, largestSheetFile / 2));
+    EXPECT_FALSE(fitsBeside(largestSheetFile / 2 + 1, false, largestSheetFile / 2));
+    EXPECT_FALSE(fitsBeside(largestSheetFile + 2, true, largestSheetFile / 2));
+    EXPECT_FALSE(fitsBeside(1, false, largestSheetFile));
+}
+
 TEST(WorkAreaFiles, RichTextAndWhatFollowsIt) {
     EXPECT_TRUE(looksLikeRichText("{\\rtf1 one}"));
     EXPECT_TRUE(looksLikeRichText("{\\urtf1 one}"));
@@ -114,7 +125,9 @@ TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "Z:\\dev\\zero", {FileProblem::NotAFile}),
               "Cannot read Z:\\dev\\zero: it is not a file.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "big.txt", {FileProblem::TooLarge}),
-              "Cannot read big.txt: the file is larger than the work area can take (6 MB).");
+              "Cannot read big.txt: the file is larger than the work area can take (6 MB of text).");
+    EXPECT_EQ(fileFailureMessage(FileAction::Read, "b.rtf", {FileProblem::NoRoomBeside}),
+              "Cannot read b.rtf: the work area cannot hold it beside the sheet it shows; clear the work area first.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "deep.rtf", {FileProblem::TooDeep}),
               "Cannot read deep.rtf: its groups are nested deeper than the work area can take (32 levels).");
     EXPECT_EQ(fileFailureMessage(FileAction::Save, "a.rtf", {FileProblem::Other, 1117}),
