@@ -1,12 +1,11 @@
 // Reading, clearing and saving a large sheet in the real control (run under
 // Wine: build-win/bench/work_area_files_bench.exe [size in KB ...]).
-// Prints for each size the seconds of each step and the growth of the
-// process's peak memory as a multiple of the file's size; with "--control",
-// what the control itself takes instead, with none of our code around it.
-// Give one size per run for the memory of each size; "--read" stops after the
-// first read, to see what one sheet costs.
+// Prints for each size the seconds of each step; with "--control", what the
+// control itself takes instead, with none of our code around it. Memory is
+// measured from outside, one size per run (the process's largest resident
+// size: /usr/bin/time -f %M); "--read" stops after the first read, to see
+// what one sheet costs.
 #include <windows.h>
-#include <psapi.h>
 #include <richedit.h>
 
 #include <cstdio>
@@ -30,13 +29,6 @@ double now() {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&counter);
     return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double peakMegabytes() {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return static_cast<double>(counters.PeakPagefileUsage) / (1024.0 * 1024.0);
 }
 
 // A sheet of evaluated lines, as Enter leaves them, of about `bytes` bytes.
@@ -146,7 +138,6 @@ int main(int argc, char** argv) {
         const std::string sheet = sheetOf(static_cast<std::size_t>(kilobytes) * 1024);
         putFile(text, sheet);
         std::printf("%d KB, %zu lines:\n", kilobytes, sheet.size() / 16);
-        const double before = peakMegabytes();
         if (control) {
             controlAlone(parent, sheet);
         } else {
@@ -160,9 +151,10 @@ int main(int argc, char** argv) {
             timed("undo the clear", [&] { undoEdit(*workArea); return FileResult{}; });
             timed("read (rich text)", [&] { return readFileInto(*workArea, rich, SF_RTF); });
             timed("read a small file over it", [&] { return readFileInto(*workArea, small, SF_TEXT); });
+            timed("read (text) once more", [&] { return readFileInto(*workArea, text, SF_TEXT); });
+            timed("clear", [&] { clearWorkArea(workArea->window); return FileResult{}; });
+            timed("read (rich text) after a clear", [&] { return readFileInto(*workArea, rich, SF_RTF); });
         }
-        std::printf("  peak memory: %.0f MB more, %.1f times the file\n", peakMegabytes() - before,
-                    (peakMegabytes() - before) * 1024.0 / kilobytes);
     }
     DeleteFileA(text.c_str());
     DeleteFileA(rich.c_str());
