@@ -140,10 +140,12 @@ LRESULT MainWindow::onCreate() {
     kalko::setButtonSize(settings_.readInt(setting::ButtonSize));
     createTopPanels();
     openStoredPanels();
-    if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
     layoutMainWindow();
     if (const int code = positionCode(settings_)) placeAtPosition(code);
     if (!IsZoomed(window_) && !IsIconic(window_)) keepOnScreen(window_, false);
+    // Read once the work area has its size: the control lays out what it
+    // reads for its width, and at none it takes the square of the lines.
+    if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
     if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(window_, commandMenu_.get(), true)) {
         settings_.writeFlag(setting::TrayIcon, false);
     }

@@ -572,6 +572,65 @@ TEST_F(WorkAreaFiles, TheMainWindowReadsTheDefaultFileAtStartAndSavesItAtExit) {
     }
 }
 
+// The width of each control of this thread as it is told to read content.
+class StreamInWidths {
+public:
+    StreamInWidths() {
+        current_ = this;
+        hook_ = SetWindowsHookExA(WH_CALLWNDPROC, seen, nullptr, GetCurrentThreadId());
+    }
+    ~StreamInWidths() {
+        UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    StreamInWidths(const StreamInWidths&) = delete;
+    StreamInWidths& operator=(const StreamInWidths&) = delete;
+
+    std::vector<LONG> widths;
+
+private:
+    static LRESULT CALLBACK seen(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->message == EM_STREAMIN && current_) {
+            RECT client = {};
+            GetClientRect(call->hwnd, &client);
+            current_->widths.push_back(client.right);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_ = nullptr;
+    static inline StreamInWidths* current_ = nullptr;
+};
+
+// At no width the control lays a sheet out a character to a line, in a time
+// that grows with the square of its lines: the default file is read at start
+// only once the work area has its size.
+TEST_F(WorkAreaFiles, TheDefaultFileIsReadAtStartIntoAControlOfTheWorkAreasWidth) {
+    ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
+    putFile(inFolder("WorkArea.rtf"), "{\\rtf1 2+3 = 5\\par 7*6 = 42}");
+    SettingsStore stored;
+    stored.writeString(setting::DefaultFile, inFolder("WorkArea.rtf"));
+    stored.writeFlag(setting::SaveDefaultAtExit, false);
+    {
+        StreamInWidths streams;
+        MainWindow mainWindow(stored);
+        HWND window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(textOf(mainWindow.workArea()->window), "2+3 = 5\n7*6 = 42");
+        RECT client = {};
+        GetClientRect(mainWindow.workArea()->window, &client);
+        ASSERT_EQ(streams.widths.size(), 1u);
+        EXPECT_GT(streams.widths[0], 0);
+        EXPECT_EQ(streams.widths[0], client.right);
+        DestroyWindow(window);
+    }
+    UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
 TEST_F(WorkAreaFiles, ASheetThatCannotBeSavedAtExitIsNotLostUnasked) {
     ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
     SettingsStore stored;
