@@ -216,6 +216,7 @@ std::string reasonOf(FileResult failure) {
                " levels)";
     case FileProblem::NotRichText: return "it is not rich text";
     case FileProblem::Unreadable: return "the work area cannot read what it holds";
+    case FileProblem::Unread: return "it could not be read, and saving would replace what it holds";
     case FileProblem::Other: break;
     }
     return "system error " + std::to_string(failure.code);

@@ -79,6 +79,7 @@ enum class FileProblem {
     NoRoomBeside,  // too large to be read beside the sheet the work area holds
     NotRichText,
     Unreadable,  // the control could not read what the file holds
+    Unread,      // a save would replace a file that could not be read
     Other,       // a system error, by its code
 };
 

@@ -369,13 +369,17 @@ FileResult readDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
     if (path.empty()) return {FileProblem::NotFound};
     const FileResult result = readFileInto(workArea, path, streamFormatOf(path));
     if (result.ok()) refreshFont(workArea.window);
+    const bool missing = result.problem == FileProblem::NotFound || result.problem == FileProblem::FolderNotFound;
+    workArea.unreadDefaultFile = result.ok() || missing ? "" : path;
     return result;
 }
 
 FileResult saveDefaultFile(WorkArea& workArea, const SettingsStore& settings) {
     const std::string path = defaultFilePath(workArea, settings);
     if (path.empty()) return {};
-    return writeFileFrom(workArea.window, path, streamFormatOf(path));
+    const FileResult result = writeFileFrom(workArea.window, path, streamFormatOf(path));
+    if (result.ok() && path == workArea.unreadDefaultFile) workArea.unreadDefaultFile.clear();
+    return result;
 }
 
 void readFromFile(HWND owner, WorkArea& workArea, const SettingsStore& settings) {
@@ -413,7 +417,8 @@ void reportFileResult(HWND owner, FileAction action, const std::string& path, Fi
 bool saveAtExit(HWND owner, WorkArea& workArea, const SettingsStore& settings, bool canGoBack) {
     if (workArea.exitSaveDone) return true;
     const std::string path = defaultFilePath(workArea, settings);
-    const FileResult result = saveDefaultFile(workArea, settings);
+    const bool unread = !path.empty() && path == workArea.unreadDefaultFile;
+    const FileResult result = unread ? FileResult{FileProblem::Unread} : saveDefaultFile(workArea, settings);
     if (!result.ok()) {
         if (!canGoBack) {
             reportFileResult(owner, FileAction::Save, path, result);

@@ -33,6 +33,9 @@ struct WorkArea {
     // current folder does not move the default file.
     std::string defaultFileSetting;
     std::string defaultFilePath;
+    // A default file that was there but could not be read: the exit save
+    // does not replace what the user never saw.
+    std::string unreadDefaultFile;
     bool exitSaveDone = false;  // saved at exit, or the user chose to close without
 
     WorkArea() = default;

@@ -130,6 +130,8 @@ TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
               "Cannot read b.rtf: the work area cannot hold it beside the sheet it shows; clear the work area first.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "deep.rtf", {FileProblem::TooDeep}),
               "Cannot read deep.rtf: its groups are nested deeper than the work area can take (32 levels).");
+    EXPECT_EQ(fileFailureMessage(FileAction::Save, "WorkArea.rtf", {FileProblem::Unread}),
+              "Cannot save WorkArea.rtf: it could not be read, and saving would replace what it holds.");
     EXPECT_EQ(fileFailureMessage(FileAction::Save, "a.rtf", {FileProblem::Other, 1117}),
               "Cannot save a.rtf: system error 1117.");
     EXPECT_EQ(exitSaveQuestion("a.rtf", {FileProblem::FolderNotFound}).rfind(

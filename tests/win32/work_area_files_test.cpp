@@ -684,6 +684,66 @@ TEST_F(WorkAreaFiles, ADefaultFileThatCannotBeReadAtStartIsShown) {
     }
 }
 
+// A default file that is there but cannot be read is kept at exit: the sheet
+// never held what it holds.
+TEST_F(WorkAreaFiles, ADefaultFileThatCouldNotBeReadIsNotSavedOver) {
+    ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr)));
+    const std::string sheet = inFolder("WorkArea.rtf");
+    const std::string deep = "{\\rtf1 " + std::string(deepestRichText, '{') + std::string(deepestRichText + 1, '}');
+    for (const std::string& content : {std::string("2+3 = 5\r\nplain text from an editor\r\n"), deep}) {
+        SCOPED_TRACE(content);
+        putFile(sheet, content);
+        SettingsStore stored;
+        stored.writeString(setting::DefaultFile, sheet);
+        MainWindow mainWindow(stored);
+        HWND window = nullptr;
+        {
+            ModalAnswer answer([](HWND box) { press(box, IDOK); });
+            window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(answer.message.rfind("Cannot read " + sheet + ": ", 0), 0u);
+        }
+        SetWindowTextA(mainWindow.workArea()->window, "7*6");
+        {
+            ModalAnswer answer([](HWND box) { press(box, IDYES); });
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            EXPECT_EQ(answer.answered, 1);
+            EXPECT_EQ(answer.message.rfind("Cannot save " + sheet +
+                                               ": it could not be read, and saving would replace what it holds.",
+                                           0),
+                      0u);
+        }
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(contentOf(sheet), content);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"WorkArea.rtf"});
+        // The window's quit would end the next message box at once.
+        MSG quit;
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+    // Saved on the user's command, the file is the sheet's again.
+    {
+        SettingsStore stored;
+        stored.writeString(setting::DefaultFile, sheet);
+        stored.writeFlag(setting::SaveDefaultAtExit, false);
+        ModalAnswer answer([](HWND box) { press(box, IDOK); });
+        MainWindow mainWindow(stored);
+        HWND window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
+        ASSERT_NE(window, nullptr);
+        SetWindowTextA(mainWindow.workArea()->window, "7*6");
+        dispatchCommand(mainWindow, cmd::SaveDefaultFile);
+        EXPECT_TRUE(mainWindow.workArea()->unreadDefaultFile.empty());
+        EXPECT_TRUE(saveAtExit(window, *mainWindow.workArea(), stored, true));
+        DestroyWindow(window);
+        EXPECT_EQ(answer.answered, 1);  // the read's message alone
+    }
+    EXPECT_NE(contentOf(sheet).find("7*6"), std::string::npos);
+    UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
 // The control ends the program on groups nested deeper than it keeps track
 // of: such a file is refused before it sees it.
 TEST_F(WorkAreaFiles, ADeeplyNestedFileIsRefused) {
