@@ -16,18 +16,14 @@ bool isRichTextName(std::string_view path) {
     return true;
 }
 
-std::string folderOf(std::string_view path) {
-    const std::size_t last = path.find_last_of("\\/:");
-    if (last == std::string_view::npos) return ".";
-    return std::string(path.substr(0, last + 1));
-}
-
 std::uint64_t largestFileOf(bool richText) { return richText ? 2 * largestSheetFile : largestSheetFile; }
 
 bool fitsBeside(std::uint64_t fileSize, bool richText, std::uint64_t sheetCharacters) {
     const std::uint64_t text = richText ? fileSize / 2 : fileSize;
     return text + sheetCharacters <= largestSheetFile;
 }
+
+std::string temporaryFileOf(std::string_view path) { return std::string(path) + ".klk.tmp"; }
 
 bool looksLikeRichText(std::string_view bytes) {
     return bytes.starts_with("{\\rtf") || bytes.starts_with("{\\urtf");

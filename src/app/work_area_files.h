@@ -13,9 +13,10 @@ namespace kalko {
 // A name that ends with ".rtf", in any case, is rich text; any other plain.
 bool isRichTextName(std::string_view path);
 
-// The folder part of a path, its last separator included ("C:\a\" of
-// "C:\a\b.rtf", ".\" of ".\WorkArea.rtf"); "." for a bare file name.
-std::string folderOf(std::string_view path);
+// The file that a save writes before it replaces the target: beside it and
+// named after it, so that the next save of the target reuses, and so
+// removes, one that a save cut short left behind.
+std::string temporaryFileOf(std::string_view path);
 
 // The largest file that is read into the work area. The control needs some
 // 300 bytes of memory for each byte of a sheet of short lines (1.6 GB for

@@ -320,18 +320,18 @@ FileResult saveThroughTemporaryFile(const std::string& path, const FileWriter& w
         if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return {FileProblem::NotAFile};
         if (attributes & FILE_ATTRIBUTE_READONLY) return {FileProblem::ReadOnly};
     }
-    char temporary[MAX_PATH];
-    if (!GetTempFileNameA(folderOf(path).c_str(), "klk", 0, temporary)) return failedNow();
+    const std::string temporary = temporaryFileOf(path);
     FileResult result;
     {
-        FileHandle file(CreateFileA(temporary, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+        FileHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid() || !write(file.get()) || !FlushFileBuffers(file.get()) || !file.close())
             result = failedNow();
     }
-    if (result.ok() && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (result.ok() &&
+        !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         result = failedNow();
-    if (!result.ok()) DeleteFileA(temporary);
+    if (!result.ok()) DeleteFileA(temporary.c_str());
     return result;
 }
 

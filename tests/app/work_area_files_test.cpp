@@ -11,12 +11,10 @@ TEST(WorkAreaFiles, RichTextByTheLastFourCharactersInAnyCase) {
         EXPECT_FALSE(isRichTextName(name)) << name;
 }
 
-TEST(WorkAreaFiles, FolderOfAPath) {
-    EXPECT_EQ(folderOf(".\\WorkArea.rtf"), ".\\");
-    EXPECT_EQ(folderOf("C:\\sheets\\notes.rtf"), "C:\\sheets\\");
-    EXPECT_EQ(folderOf("C:notes.rtf"), "C:");
-    EXPECT_EQ(folderOf("sheets/notes.txt"), "sheets/");
-    EXPECT_EQ(folderOf("notes.rtf"), ".");
+TEST(WorkAreaFiles, TheTemporaryFileIsNamedAfterTheTarget) {
+    EXPECT_EQ(temporaryFileOf("C:\\sheets\\WorkArea.rtf"), "C:\\sheets\\WorkArea.rtf.klk.tmp");
+    EXPECT_EQ(temporaryFileOf("notes.txt"), "notes.txt.klk.tmp");
+    EXPECT_NE(temporaryFileOf("a.rtf"), temporaryFileOf("b.rtf"));
 }
 
 TEST(WorkAreaFiles, TheEncodingOfPlainText) {

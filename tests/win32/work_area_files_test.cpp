@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -274,6 +275,23 @@ TEST_F(WorkAreaFiles, ASaveThatFailsHalfWayLeavesThePreviousFile) {
     ASSERT_TRUE(writeFileFrom(edit(), target, SF_TEXT).ok());
     EXPECT_EQ(contentOf(target), "2+3 = 5\r\n\r\n5");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"keep.rtf"});
+}
+
+// A save cut short by a kill leaves its temporary file beside the target: the
+// next save of the target writes the same one and so removes it, and leaves
+// the files of others alone.
+TEST_F(WorkAreaFiles, TheNextSaveRemovesTheTemporaryFileOfOneCutShort) {
+    const std::string target = inFolder("WorkArea.rtf");
+    putFile(target, "the previous sheet");
+    putFile(temporaryFileOf(target), "half of a new");
+    putFile(inFolder("klk1A2B.tmp"), "another program's");
+    writeSheet();
+    ASSERT_TRUE(writeFileFrom(edit(), target, SF_TEXT).ok());
+    EXPECT_EQ(contentOf(target), "2+3 = 5\r\n\r\n5");
+    std::vector<std::string> names = namesIn(folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"WorkArea.rtf", "klk1A2B.tmp"}));
+    EXPECT_EQ(contentOf(inFolder("klk1A2B.tmp")), "another program's");
 }
 
 TEST_F(WorkAreaFiles, ASaveThatCannotReplaceTheTargetLeavesIt) {
