@@ -13,6 +13,7 @@
 #include "app/work_area_format_win32.h"
 #include "app/work_area_win32.h"
 #include "test_parent_window.h"
+#include "work_area_text.h"
 
 namespace kalko {
 namespace {
@@ -87,18 +88,7 @@ protected:
     void escape() { key(VK_ESCAPE, 0x1B); }
 
     // The text with each paragraph break as "\n".
-    std::string text() const {
-        GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-        const auto count = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-        std::vector<char> buffer(static_cast<std::size_t>(count) + 1);
-        GETTEXTEX request = {static_cast<DWORD>(buffer.size()), GT_DEFAULT, CP_ACP, nullptr, nullptr};
-        SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(buffer.data()));
-        std::string result(buffer.data());
-        for (char& c : result) {
-            if (c == '\r') c = '\n';
-        }
-        return result;
-    }
+    std::string text() const { return workAreaText(edit); }
     // The text as the control holds it, each paragraph break as "\n".
     std::wstring wideText() const {
         GETTEXTEX request = {};
