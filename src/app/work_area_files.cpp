@@ -18,9 +18,33 @@ bool isRichTextName(std::string_view path) {
 
 std::uint64_t largestFileOf(bool richText) { return richText ? 2 * largestSheetFile : largestSheetFile; }
 
-bool fitsBeside(std::uint64_t fileSize, bool richText, std::uint64_t sheetCharacters) {
-    const std::uint64_t text = richText ? fileSize / 2 : fileSize;
-    return text + sheetCharacters <= largestSheetFile;
+std::uint64_t controlMemoryOf(SheetSize size) { return 215 * size.characters + 1700 * size.paragraphs; }
+
+SheetSize sheetSizeOf(std::string_view bytes, bool richText) {
+    SheetSize size;
+    if (!richText) {
+        size.characters = bytes.size();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            // CR LF, LF and a CR alone each end a paragraph.
+            if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+                ++size.paragraphs;
+        }
+        return size;
+    }
+    size.characters = bytes.size() / 2;
+    constexpr std::string_view par = "\\par";
+    for (std::size_t at = bytes.find(par); at != std::string_view::npos; at = bytes.find(par, at + par.size())) {
+        const std::size_t after = at + par.size();
+        const bool word = after < bytes.size() && ((bytes[after] >= 'a' && bytes[after] <= 'z') ||
+                                                   (bytes[after] >= 'A' && bytes[after] <= 'Z'));
+        if (!word) ++size.paragraphs;  // not \pard or another longer word
+    }
+    return size;
+}
+
+bool fitsBeside(SheetSize file, SheetSize sheet) {
+    return file.characters + sheet.characters <= largestSheetFile &&
+           controlMemoryOf(file) + controlMemoryOf(sheet) <= largestSheetMemory;
 }
 
 std::string temporaryFileOf(std::string_view path) { return std::string(path) + ".klk.tmp"; }
@@ -204,7 +228,7 @@ std::string reasonOf(FileResult failure) {
     case FileProblem::NotAFile: return "it is not a file";
     case FileProblem::TooLarge:
         return "the file is larger than the work area can take (" + std::to_string(largestSheetFile >> 20) +
-               " MB of text)";
+               " MB of text, less in many short lines)";
     case FileProblem::NoRoomBeside:
         return "the work area cannot hold it beside the sheet it shows; clear the work area first";
     case FileProblem::TooDeep:

@@ -26,9 +26,24 @@ constexpr std::uint64_t largestSheetFile = 6u << 20;
 // Rich text holds its markup besides the text: a sheet of Enter's lines
 // takes about one and a half times its text.
 std::uint64_t largestFileOf(bool richText);
+// What a sheet takes in the control, which holds some 215 bytes for each
+// character and 1,700 for each paragraph (measured under Wine: 1.6 GB for
+// 5 MB of Enter's lines, 1.7 GB for a million empty lines). Near 1.9 GB the
+// program runs out of memory and the control comes up empty without a word,
+// so a sheet of short lines is refused below the size limit above.
+struct SheetSize {
+    std::uint64_t characters = 0;
+    std::uint64_t paragraphs = 0;
+};
+constexpr std::uint64_t largestSheetMemory = 1'750'000'000;
+std::uint64_t controlMemoryOf(SheetSize size);
+// The characters and paragraphs that a file brings: plain text byte for
+// byte, each line break a paragraph; rich text about half its bytes, each
+// "\par" a paragraph.
+SheetSize sheetSizeOf(std::string_view bytes, bool richText);
 // A file is read beside the sheet it replaces, which goes only once the new
 // one is in: together they stay within the same limit.
-bool fitsBeside(std::uint64_t fileSize, bool richText, std::uint64_t sheetCharacters);
+bool fitsBeside(SheetSize file, SheetSize sheet);
 
 // Whether the bytes start as rich text does: the control reads nothing else
 // as rich text.

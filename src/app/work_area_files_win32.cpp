@@ -282,8 +282,12 @@ FileResult readFileInto(WorkArea& workArea, const std::string& path, UINT format
     if (const FileResult read = readWholeFile(path, largestFileOf(richText), bytes); !read.ok()) return read;
     if (richText && !looksLikeRichText(bytes)) return {FileProblem::NotRichText};
     if (richText && richTextDepth(bytes) > deepestRichText) return {FileProblem::TooDeep};
-    if (!fitsBeside(bytes.size(), richText, static_cast<std::uint64_t>(textLength(workArea.window))))
-        return {FileProblem::NoRoomBeside};
+    const SheetSize file = sheetSizeOf(bytes, richText);
+    if (!fitsBeside(file, {})) return {FileProblem::TooLarge};
+    // The display lines are at least the paragraphs.
+    const SheetSize sheet = {static_cast<std::uint64_t>(textLength(workArea.window)),
+                             static_cast<std::uint64_t>(SendMessageW(workArea.window, EM_GETLINECOUNT, 0, 0))};
+    if (!fitsBeside(file, sheet)) return {FileProblem::NoRoomBeside};
     // The content goes into a control of its own, which takes the work
     // area's place only once it holds all of it; the control would otherwise
     // drop the old content before it knows whether it can read the new, and

@@ -73,12 +73,36 @@ TEST(WorkAreaFiles, StreamPiecesKeepPairsTogether) {
 TEST(WorkAreaFiles, AFileIsReadBesideTheSheetWithinTheLimit) {
     EXPECT_EQ(largestFileOf(false), largestSheetFile);
     EXPECT_EQ(largestFileOf(true), 2 * largestSheetFile);
-    EXPECT_TRUE(fitsBeside(largestSheetFile, false, 0));
-    EXPECT_TRUE(fitsBeside(2 * largestSheetFile, true, 0));
-    EXPECT_TRUE(fitsBeside(largestSheetFile / 2, false, largestSheetFile / 2));
-    EXPECT_FALSE(fitsBeside(largestSheetFile / 2 + 1, false, largestSheetFile / 2));
-    EXPECT_FALSE(fitsBeside(largestSheetFile + 2, true, largestSheetFile / 2));
-    EXPECT_FALSE(fitsBeside(1, false, largestSheetFile));
+    // Characters alone: the limit in text, the file and the sheet together.
+    EXPECT_TRUE(fitsBeside({largestSheetFile, 0}, {}));
+    EXPECT_TRUE(fitsBeside({largestSheetFile / 2, 0}, {largestSheetFile / 2, 0}));
+    EXPECT_FALSE(fitsBeside({largestSheetFile / 2 + 1, 0}, {largestSheetFile / 2, 0}));
+    EXPECT_FALSE(fitsBeside({1, 0}, {largestSheetFile, 0}));
+    // Paragraphs: 5 MB of Enter's lines is read, the same of short lines not.
+    const SheetSize enterLines = {5u << 20, (5u << 20) / 18};
+    EXPECT_TRUE(fitsBeside(enterLines, {}));
+    EXPECT_FALSE(fitsBeside(enterLines, {1u << 20, (1u << 20) / 18}));
+    EXPECT_FALSE(fitsBeside({2'000'000, 1'000'000}, {}));  // a million lines of one character
+}
+
+TEST(WorkAreaFiles, AFileBringsItsCharactersAndParagraphs) {
+    const struct {
+        const char* bytes;
+        bool richText;
+        std::uint64_t characters, paragraphs;
+    } cases[] = {
+        {"1+1\r\n2\r\n", false, 8, 2},
+        {"a\nb\rc\r\n", false, 7, 3},
+        {"no break", false, 8, 0},
+        {"{\\rtf1 a\\par b\\par\r\n}", true, 10, 2},
+        {"{\\rtf1\\pard a\\par}", true, 9, 1},
+        {"{\\rtf1 \\partial}", true, 8, 0},
+    };
+    for (const auto& c : cases) {
+        const SheetSize size = sheetSizeOf(c.bytes, c.richText);
+        EXPECT_EQ(size.characters, c.characters) << c.bytes;
+        EXPECT_EQ(size.paragraphs, c.paragraphs) << c.bytes;
+    }
 }
 
 TEST(WorkAreaFiles, RichTextAndWhatFollowsIt) {
@@ -123,7 +147,8 @@ TEST(WorkAreaFiles, MessagesNameTheFileAndTheReason) {
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "Z:\\dev\\zero", {FileProblem::NotAFile}),
               "Cannot read Z:\\dev\\zero: it is not a file.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "big.txt", {FileProblem::TooLarge}),
-              "Cannot read big.txt: the file is larger than the work area can take (6 MB of text).");
+              "Cannot read big.txt: the file is larger than the work area can take (6 MB of text, less in many short "
+              "lines).");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "b.rtf", {FileProblem::NoRoomBeside}),
               "Cannot read b.rtf: the work area cannot hold it beside the sheet it shows; clear the work area first.");
     EXPECT_EQ(fileFailureMessage(FileAction::Read, "deep.rtf", {FileProblem::TooDeep}),

@@ -358,6 +358,11 @@ TEST_F(WorkAreaFiles, ClearingCanBeUndone) {
 TEST_F(WorkAreaFiles, AFileThatCannotBeReadLeavesTheSheetAndSaysWhy) {
     writeSheet();
     putFile(inFolder("garbage.rtf"), "garbage, not rich text");
+    // Well within the size in bytes, but a million paragraphs take the
+    // control beyond the program's memory.
+    std::string emptyLines;
+    for (int i = 0; i < 1'000'000; ++i) emptyLines += "\r\n";
+    putFile(inFolder("lines.txt"), emptyLines);
     putFile(inFolder("big.txt"), "");
     {
         // A file larger than the limit, without writing its bytes.
@@ -376,6 +381,7 @@ TEST_F(WorkAreaFiles, AFileThatCannotBeReadLeavesTheSheetAndSaysWhy) {
     const Case cases[] = {
         {inFolder("garbage.rtf"), SF_RTF, FileProblem::NotRichText},
         {inFolder("big.txt"), SF_TEXT, FileProblem::TooLarge},
+        {inFolder("lines.txt"), SF_TEXT, FileProblem::TooLarge},
         {inFolder("missing.txt"), SF_TEXT, FileProblem::NotFound},
         {inFolder("gone\\missing.txt"), SF_TEXT, FileProblem::FolderNotFound},
         {folder, SF_TEXT, FileProblem::NotAFile},
