@@ -14,6 +14,7 @@
 #include "ui/label_win32.h"
 #include "ui/metrics.h"
 #include "ui/window_class_win32.h"
+#include "win32/main_window_fixture.h"
 
 namespace kalko {
 namespace {
@@ -63,14 +64,8 @@ HWND childWithText(HWND box, const std::string& text) {
     return nullptr;
 }
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxTest : public MainWindowFixture {
 protected:
-    SettingsStore settings;
-    MainWindow mainWindow{settings};
-
-    static void SetUpTestSuite() { ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr))); }
-    static void TearDownTestSuite() { UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override { ASSERT_NE(mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL), nullptr); }
     void TearDown() override {
         DestroyWindow(mainWindow.window());

@@ -12,18 +12,13 @@
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
 #include "win32/help_stand_in_browser.h"
+#include "win32/main_window_fixture.h"
 
 namespace kalko {
 namespace {
 
-class HelpCommands : public ::testing::Test {
+class HelpCommands : public MainWindowFixture {
 protected:
-    SettingsStore settings;
-    MainWindow mainWindow{settings};
-
-    static void SetUpTestSuite() { ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr))); }
-    static void TearDownTestSuite() { UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override {
         CoInitialize(nullptr);
         // The help beside the program is, for this test program, the build tree's.

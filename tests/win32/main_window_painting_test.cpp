@@ -13,6 +13,7 @@
 #include "app/main_window_win32.h"
 #include "app/settings_store.h"
 #include "ui/toolkit_win32.h"
+#include "win32/main_window_fixture.h"
 
 namespace kalko {
 namespace {
@@ -41,14 +42,8 @@ std::vector<COLORREF> pixelsOf(HWND window) {
     return pixels;
 }
 
-class MainWindowPainting : public ::testing::Test {
+class MainWindowPainting : public MainWindowFixture {
 protected:
-    SettingsStore settings;
-    MainWindow mainWindow{settings};
-
-    static void SetUpTestSuite() { ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr))); }
-    static void TearDownTestSuite() { UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr)); }
-
     void SetUp() override {
         settings.writeString(setting::DefaultFile, "");
         settings.writeString(setting::ButtonPanels, "Keypads.Basic");

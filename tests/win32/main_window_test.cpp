@@ -14,6 +14,7 @@
 #include "app/settings_store.h"
 #include "app/start_up_win32.h"
 #include "ui/toolkit_win32.h"
+#include "win32/main_window_fixture.h"
 
 namespace kalko {
 namespace {
@@ -50,14 +51,8 @@ TEST(MainWindowStyle, FollowsTheShowCommandAndTheFlags) {
 }
 
 // A main window of this process, made as start-up makes it.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    SettingsStore settings;
-    MainWindow mainWindow{settings};
-
-    static void SetUpTestSuite() { ASSERT_TRUE(MainWindow::registerClass(GetModuleHandleA(nullptr))); }
-    static void TearDownTestSuite() { UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr)); }
-
     HWND create(int show = SW_SHOWNORMAL) { return mainWindow.create(GetModuleHandleA(nullptr), show); }
 
     // The default work area file is the test's own.

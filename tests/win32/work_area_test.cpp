@@ -13,7 +13,7 @@
 #include "app/work_area_format_win32.h"
 #include "app/work_area_win32.h"
 #include "test_parent_window.h"
-#include "work_area_text.h"
+#include "win32/work_area_text.h"
 
 namespace kalko {
 namespace {
