@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 
+#include "numbers/extended_fields.h"
 #include "numbers/pi.h"
 #include "numbers/two_over_pi_table.h"
 
@@ -12,33 +11,15 @@ namespace kalko {
 
 namespace {
 
-static_assert(std::numeric_limits<Extended>::digits == 64, "the reduction reads the x87 extended fields");
-
-// x = +-significand × 2^exponent, read from the format's fields.
+// x = +-significand × 2^exponent.
 struct Fields {
     std::uint64_t significand;
     int exponent;
 };
 
 Fields fieldsOf(Extended x) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    const int biased = (bytes[8] | bytes[9] << 8) & 0x7fff;
-    return {significand, biased - 16383 - 63};
-}
-
-// 2^e for a normal e, from its fields.
-Extended powerOfTwo(int e) {
-    unsigned char bytes[sizeof(Extended)] = {};
-    bytes[7] = 0x80;
-    const int biased = e + 16383;
-    bytes[8] = static_cast<unsigned char>(biased);
-    bytes[9] = static_cast<unsigned char>(biased >> 8);
-    Extended x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
+    const ExtendedFields fields = extendedFieldsOf(x);
+    return {fields.significand, fields.biasedExponent - exponentBias - 63};
 }
 
 // The significand of extendedTwoPi is odd and has 64 bits, so a whole
@@ -87,7 +68,7 @@ TwoWord fractionOf(const Limbs& p, int limbs, int point) {
     constexpr Extended below = 0x1p-64L;
     // The first chunk has 33 to 64 bits, so the first two sum exactly.
     const TwoWord f = quickTwoSum(chunk(top), chunk(top - 2) * below) + chunk(top - 4) * (below * below);
-    const Extended scale = powerOfTwo(32 * (top - 1) - point);
+    const Extended scale = twoToThe(32 * (top - 1) - point);
     return {f.hi * scale, f.lo * scale};
 }
 

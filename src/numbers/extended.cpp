@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "base/errors.h"
+#include "numbers/extended_fields.h"
 #include "numbers/extended_math.h"
 #include "numbers/log_exp.h"
 #include "numbers/pi.h"
@@ -24,39 +24,6 @@ void checkExpLimits(Extended x) {
     if (x < expLowerLimit || x > expUpperLimit) raiseError(LimitExceeded);
 }
 
-// The extended format's fields: 64 significand bits with the integer bit
-// written out, then the sign and a 15-bit exponent biased by 16383.
-static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits<Extended>::max_exponent == 16384);
-constexpr int exponentBias = 16383;
-
-struct Fields {
-    std::uint64_t significand;
-    int biasedExponent;
-};
-
-Fields fieldsOf(Extended x) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    Fields fields;
-    std::memcpy(&fields.significand, bytes, 8);
-    std::uint16_t top;
-    std::memcpy(&top, bytes + 8, 2);
-    fields.biasedExponent = top & 0x7FFF;
-    return fields;
-}
-
-// 2^k for a normal power, -16382 <= k <= 16383, exact.
-Extended twoToThe(int k) {
-    unsigned char bytes[sizeof(Extended)] = {};
-    const std::uint64_t significand = std::uint64_t{1} << 63;
-    const std::uint16_t top = static_cast<std::uint16_t>(k + exponentBias);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
-    Extended x;
-    std::memcpy(&x, bytes, sizeof bytes);
-    return x;
-}
-
 // x 2^k, exact wherever the product is normal.
 Extended scaled(Extended x, std::int64_t k) {
     if (k >= 1 - exponentBias && k <= exponentBias) return x * twoToThe(static_cast<int>(k));
@@ -73,7 +40,7 @@ bool exactPower(Extended x, Extended y, Extended& power) {
     if (y != std::trunc(y) || std::fabs(y) > 65536) return false;
     // x = odd 2^exponent with an odd integer; a subnormal x has the
     // exponent of the smallest normal one and no integer bit.
-    const Fields fields = fieldsOf(x);
+    const ExtendedFields fields = extendedFieldsOf(x);
     const int zeros = __builtin_ctzll(fields.significand);  // not 0: x > 0
     const std::uint64_t odd = fields.significand >> zeros;
     const int exponent = std::max(fields.biasedExponent, 1) - exponentBias - 63 + zeros;
@@ -151,7 +118,7 @@ Extended extPow(Extended x, Extended y) {
     return exponentialOf(logarithm * y);
 }
 
-int binaryExponent(Extended x) { return fieldsOf(x).biasedExponent - exponentBias + 1; }
+int binaryExponent(Extended x) { return extendedFieldsOf(x).biasedExponent - exponentBias + 1; }
 
 Extended extPowWithinLimits(Extended x, Extended y) {
     Extended power;

@@ -1,9 +1,9 @@
 #include "numbers/log_exp.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
+#include "numbers/extended_fields.h"
 #include "numbers/log_exp_tables.h"
 #include "numbers/x87.h"
 
@@ -15,7 +15,6 @@ using namespace logexp;
 
 constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended notANumber = std::numeric_limits<Extended>::quiet_NaN();
-constexpr int exponentBias = 16383;
 
 // The coefficients of the series, each correctly rounded by the compiler:
 // (-1)^(n+1) / n for ln(1 + r) and 1/n! for e^r - 1.
@@ -64,13 +63,9 @@ TwoWord logInTwoWords(Extended x) {
         k = -64;
     }
     // x = 2^k m with m in [1, 2): the integer bit and the fraction.
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::uint64_t significand;
-    std::uint16_t top;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&top, bytes + 8, 2);
-    k += (top & 0x7FFF) - exponentBias;
+    const ExtendedFields fields = extendedFieldsOf(x);
+    const std::uint64_t significand = fields.significand;
+    k += fields.biasedExponent - exponentBias;
     const unsigned index = static_cast<unsigned>(significand >> 55) & 255;
     // m in halves of 32 bits, so that each times the 24-bit inverse is exact.
     Extended high = static_cast<Extended>(significand >> 32) * 0x1p-31L;
