@@ -1,7 +1,7 @@
 // The x87 instructions the core uses, and nothing else: every piece of
-// inline assembly of the program is here. Both builds run these same
-// instructions, so their results agree to the last bit whatever the C
-// libraries of the two platforms do.
+// inline assembly of the program is here. Each is exactly specified, so both
+// builds and every processor agree to the last bit. The unit's own pi and
+// its exact remainder serve the tests as references.
 #pragma once
 
 #include "base/value.h"
