@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_store.h"
-#include "app/work_area_format_win32.h"
-#include "app/work_area_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_format_win32.h"
+#include "app/work_area/work_area_win32.h"
 #include "expr/engine.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_store.h"
-#include "app/work_area_files_win32.h"
-#include "app/work_area_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_files_win32.h"
+#include "app/work_area/work_area_win32.h"
 #include "expr/engine.h"
 
 namespace {

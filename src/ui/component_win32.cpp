@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/panel_win32.h"
-#include "ui/platform_family_win32.h"
+#include "ui/platform/platform_family_win32.h"
 #include "ui/text_parts.h"
 
 namespace kalko {

@@ -29,10 +29,10 @@
 #include <string_view>
 
 #include "ui/geometry.h"
-#include "ui/handles_win32.h"
 #include "ui/panel_layout.h"
+#include "ui/platform/handles_win32.h"
+#include "ui/platform/window_class_win32.h"
 #include "ui/side_label.h"
-#include "ui/window_class_win32.h"
 
 namespace kalko {
 

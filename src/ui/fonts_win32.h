@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "ui/geometry.h"
-#include "ui/handles_win32.h"
+#include "ui/platform/handles_win32.h"
 
 namespace kalko {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/handles_win32.h"
+#include "ui/platform/handles_win32.h"
 
 namespace kalko {
 

@@ -1,6 +1,6 @@
 #include "ui/shape_win32.h"
 
-#include "ui/handles_win32.h"
+#include "ui/platform/handles_win32.h"
 
 namespace kalko {
 

@@ -5,7 +5,7 @@
 
 #include "ui/fonts_win32.h"
 #include "ui/placement_win32.h"
-#include "ui/system_library_win32.h"
+#include "ui/platform/system_library_win32.h"
 
 namespace kalko {
 

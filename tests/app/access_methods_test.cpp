@@ -1,8 +1,8 @@
-#include "app/access_methods.h"
+#include "app/access/access_methods.h"
 
 #include <gtest/gtest.h>
 
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 
 namespace kalko {
 namespace {

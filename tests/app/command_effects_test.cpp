@@ -1,4 +1,4 @@
-#include "app/command_effects.h"
+#include "app/commands/command_effects.h"
 
 #include <gtest/gtest.h>
 

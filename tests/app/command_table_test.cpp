@@ -1,12 +1,12 @@
-#include "app/command_table.h"
+#include "app/commands/command_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "app/command_effects.h"
-#include "app/menu_rules.h"
+#include "app/commands/command_effects.h"
+#include "app/commands/menu_rules.h"
 #include "app/menu_listing.h"
 #include "catalogue/descriptions.h"
 #include "expr/function_lookup.h"

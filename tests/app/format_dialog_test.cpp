@@ -1,4 +1,4 @@
-#include "app/format_dialog.h"
+#include "app/dialogs/format_dialog.h"
 
 #include <gtest/gtest.h>
 

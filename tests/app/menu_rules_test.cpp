@@ -1,8 +1,8 @@
-#include "app/menu_rules.h"
+#include "app/commands/menu_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "app/command_effects.h"
+#include "app/commands/command_effects.h"
 
 namespace kalko {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/settings_rules.h"
+#include "app/settings/settings_rules.h"
 
 #include "numbers/output_formats.h"
 

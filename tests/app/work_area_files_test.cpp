@@ -1,4 +1,4 @@
-#include "app/work_area_files.h"
+#include "app/work_area/work_area_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/work_area_insertion.h"
+#include "app/work_area/work_area_insertion.h"
 
 #include <gtest/gtest.h>
 

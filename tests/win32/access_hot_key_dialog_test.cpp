@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/hot_key_dialog_win32.h"
-#include "app/main_window_win32.h"
 #include "access_links.h"
-#include "app/settings_store.h"
-#include "app/shortcuts_win32.h"
+#include "app/access/shortcuts_win32.h"
+#include "app/dialogs/hot_key_dialog_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 
 namespace kalko {
 namespace {

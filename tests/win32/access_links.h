@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/com_ptr_win32.h"
+#include "ui/platform/com_ptr_win32.h"
 
 namespace kalko {
 

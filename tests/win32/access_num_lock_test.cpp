@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/num_lock_win32.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
+#include "app/window/num_lock_win32.h"
 
 namespace kalko {
 namespace {

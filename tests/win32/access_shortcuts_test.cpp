@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "access_links.h"
-#include "app/com_ptr_win32.h"
-#include "app/settings_store.h"
-#include "app/shortcuts_win32.h"
+#include "app/access/shortcuts_win32.h"
+#include "app/settings/settings_store.h"
+#include "ui/platform/com_ptr_win32.h"
 
 namespace kalko {
 namespace {

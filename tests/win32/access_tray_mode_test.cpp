@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/main_window_win32.h"
-#include "app/settings_store.h"
-#include "app/start_up_win32.h"
-#include "app/tray_icon_win32.h"
+#include "app/access/tray_icon_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
+#include "app/window/start_up_win32.h"
 
 namespace kalko {
 namespace {

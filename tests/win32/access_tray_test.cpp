@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/settings_store.h"
-#include "app/tray_icon_win32.h"
+#include "app/access/tray_icon_win32.h"
+#include "app/settings/settings_store.h"
 
 namespace kalko {
 namespace {

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/command_effects.h"
-#include "app/command_menu_win32.h"
-#include "app/main_window_win32.h"
+#include "app/commands/command_effects.h"
+#include "app/commands/command_menu_win32.h"
 #include "app/menu_listing.h"
-#include "ui/platform_family_win32.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 #include "base/scanner.h"
+#include "ui/platform/platform_family_win32.h"
 
 namespace kalko {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/about_box_win32.h"
-#include "app/command_ids.h"
-#include "app/main_window_win32.h"
-#include "app/settings_store.h"
+#include "app/commands/command_ids.h"
+#include "app/dialogs/about_box_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 #include "ui/label_win32.h"
 #include "ui/metrics.h"
-#include "ui/window_class_win32.h"
+#include "ui/platform/window_class_win32.h"
 #include "win32/main_window_fixture.h"
 
 namespace kalko {

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "app/command_ids.h"
-#include "app/help_win32.h"
-#include "app/main_window_win32.h"
-#include "app/settings_store.h"
+#include "app/commands/command_ids.h"
+#include "app/help/help_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 #include "win32/help_stand_in_browser.h"
 #include "win32/main_window_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "app/help_win32.h"
+#include "app/help/help_win32.h"
 
 namespace kalko {
 

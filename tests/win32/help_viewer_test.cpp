@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/help_topic.h"
-#include "app/help_win32.h"
+#include "app/help/help_topic.h"
+#include "app/help/help_win32.h"
 #include "win32/help_stand_in_browser.h"
 
 namespace kalko {

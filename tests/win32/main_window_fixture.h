@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window_win32.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 
 namespace kalko {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/main_window_win32.h"
-#include "app/settings_store.h"
-#include "app/start_up_win32.h"
+#include "app/commands/command_ids.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
+#include "app/window/start_up_win32.h"
 #include "ui/toolkit_win32.h"
 #include "win32/main_window_fixture.h"
 

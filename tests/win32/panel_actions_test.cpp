@@ -9,11 +9,11 @@
 
 #include "app/panels/button_actions_win32.h"
 #include "app/panels/button_panels_win32.h"
-#include "app/settings_store.h"
-#include "app/work_area_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_win32.h"
 #include "expr/category_lookup.h"
-#include "ui/metrics.h"
 #include "test_parent_window.h"
+#include "ui/metrics.h"
 #include "win32/work_area_text.h"
 
 namespace kalko {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/command_ids.h"
-#include "app/command_menu_win32.h"
-#include "app/main_window_win32.h"
-#include "app/panel_operations_win32.h"
-#include "app/settings_store.h"
+#include "app/commands/command_ids.h"
+#include "app/commands/command_menu_win32.h"
+#include "app/commands/panel_commands_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 #include "ui/button_win32.h"
 #include "ui/metrics.h"
 #include "win32/work_area_text.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue_entries.h"
 #include "app/panels/button_panels_win32.h"
+#include "app/panels/catalogue_entries.h"
 #include "app/panels/row_plan.h"
-#include "expr/category_lookup.h"
 #include "base/scanner.h"
+#include "expr/category_lookup.h"
 #include "ui/button_win32.h"
 #include "ui/metrics.h"
 

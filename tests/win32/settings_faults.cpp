@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/main_window_win32.h"
-#include "app/registry_storage_win32.h"
-#include "app/settings_store.h"
-#include "win32/program_process.h"
+#include "app/commands/command_ids.h"
+#include "app/settings/registry_storage_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
 #include "catalogue/category.h"
+#include "win32/program_process.h"
 
 namespace kalko {
 namespace {

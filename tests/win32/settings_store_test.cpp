@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/registry_storage_win32.h"
-#include "app/settings_rules.h"
-#include "app/settings_store.h"
-#include "app/work_area_format_win32.h"
+#include "app/settings/registry_storage_win32.h"
+#include "app/settings/settings_rules.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_format_win32.h"
 
 namespace kalko {
 namespace {

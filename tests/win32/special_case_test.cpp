@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/special_case_win32.h"
+#include "app/window/special_case_win32.h"
 
 namespace kalko {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "ui/system_library_win32.h"
-#include "app/work_area_win32.h"
-#include "app/work_area_format_win32.h"
+#include "app/work_area/work_area_format_win32.h"
+#include "app/work_area/work_area_win32.h"
+#include "ui/platform/system_library_win32.h"
 
 namespace kalko {
 namespace {

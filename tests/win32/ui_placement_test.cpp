@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "ui/fonts_win32.h"
-#include "ui/handles_win32.h"
 #include "ui/placement_win32.h"
+#include "ui/platform/handles_win32.h"
 
 namespace kalko {
 namespace {

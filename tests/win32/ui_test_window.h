@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "ui/handles_win32.h"
+#include "ui/platform/handles_win32.h"
 
 namespace kalko {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
-#include "app/main_window_win32.h"
-#include "app/settings_store.h"
-#include "app/work_area_files_win32.h"
-#include "app/work_area_format_win32.h"
-#include "app/work_area_win32.h"
+#include "app/commands/command_ids.h"
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
+#include "app/work_area/work_area_files_win32.h"
+#include "app/work_area/work_area_format_win32.h"
+#include "app/work_area/work_area_win32.h"
 #include "test_parent_window.h"
 
 namespace kalko {

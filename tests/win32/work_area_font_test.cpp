@@ -12,11 +12,11 @@
 #include <string>
 #include <utility>
 
-#include "app/settings_store.h"
-#include "ui/system_library_win32.h"
-#include "app/work_area_files_win32.h"
-#include "app/work_area_format_win32.h"
-#include "app/work_area_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_files_win32.h"
+#include "app/work_area/work_area_format_win32.h"
+#include "app/work_area/work_area_win32.h"
+#include "ui/platform/system_library_win32.h"
 
 namespace kalko {
 namespace {

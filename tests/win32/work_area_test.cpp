@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_store.h"
-#include "ui/system_library_win32.h"
-#include "app/work_area_format_win32.h"
-#include "app/work_area_win32.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_format_win32.h"
+#include "app/work_area/work_area_win32.h"
 #include "test_parent_window.h"
+#include "ui/platform/system_library_win32.h"
 #include "win32/work_area_text.h"
 
 namespace kalko {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/panels/entry_templates.h"
-#include "app/settings_store.h"
-#include "app/work_area_files_win32.h"
-#include "app/work_area_insertion.h"
-#include "app/work_area_insertion_win32.h"
-#include "expr/category_lookup.h"
+#include "app/settings/settings_store.h"
+#include "app/work_area/work_area_files_win32.h"
+#include "app/work_area/work_area_insertion.h"
+#include "app/work_area/work_area_insertion_win32.h"
 #include "base/scanner.h"
+#include "expr/category_lookup.h"
 #include "ui/shape.h"
 
 namespace kalko {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/work_area_win32.h"
+#include "app/work_area/work_area_win32.h"
 #include "catalogue/category.h"
 #include "ui/button_win32.h"
 

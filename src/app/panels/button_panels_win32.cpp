@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue_entries.h"
 #include "app/panels/catalogue_board.h"
+#include "app/panels/catalogue_entries.h"
 #include "app/panels/keypads.h"
 #include "app/panels/row_plan.h"
 #include "ui/button_win32.h"

@@ -1,6 +1,6 @@
 #include "app/panels/catalogue_board.h"
 
-#include "app/catalogue_entries.h"
+#include "app/panels/catalogue_entries.h"
 
 #include <gtest/gtest.h>
 

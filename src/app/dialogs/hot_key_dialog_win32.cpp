@@ -1,0 +1,186 @@
+#include "app/dialogs/hot_key_dialog_win32.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/settings/settings_store.h"
+#include "app/window/main_window_win32.h"
+#include "app/window/special_case_win32.h"
+#include "ui/placement_win32.h"
+#include "ui/toolkit_win32.h"
+
+namespace kalko {
+
+namespace {
+
+constexpr const char* dialogClass = "Kalko 2 hot key dialog";
+constexpr DWORD dialogStyle = 0x80400002;  // a pop-up with a thin dialog frame
+constexpr WORD bitmapResource = 301;
+constexpr Colour headingColour = 0x99533C;
+
+// Closing is posted, so that no control is destroyed inside its own handler.
+constexpr UINT closeMessage = WM_USER + 1;
+
+class HotKeyDialog {
+public:
+    static HWND open(HWND workArea, SettingsStore& settings);
+
+private:
+    HotKeyDialog(HWND workArea, SettingsStore& settings)
+        : workArea_(workArea), settings_(settings), oldKey_(static_cast<WORD>(settings.readInt(setting::Hotkey))) {}
+
+    static bool registerClass(HINSTANCE instance);
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void build();
+    void confirm();
+    void cancel();
+    void close();
+
+    static inline HotKeyDialog* open_ = nullptr;  // the one dialog; it deletes itself with its window
+    static inline HotKeyDialog* pending_ = nullptr;  // made, not yet taken over by its window
+
+    HWND window_ = nullptr;  // owns the object: WM_NCDESTROY deletes it
+    HWND workArea_;          // the parent, which gets the focus back
+    SettingsStore& settings_;
+    WORD oldKey_;
+    bool closing_ = false;
+    std::unique_ptr<Panel> content_;  // owned: the outer panel and all inside it
+    HotKeyField* field_ = nullptr;    // owned by the content
+};
+
+bool HotKeyDialog::registerClass(HINSTANCE instance) {
+    WNDCLASSEXA existing = {};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExA(instance, dialogClass, &existing)) return true;
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = dialogClass;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+HWND HotKeyDialog::open(HWND workArea, SettingsStore& settings) {
+    if (open_) {
+        BringWindowToTop(open_->window_);
+        SetForegroundWindow(open_->window_);
+        return open_->window_;
+    }
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(workArea, GWLP_HINSTANCE));
+    if (!registerClass(instance)) return nullptr;
+    auto* dialog = new HotKeyDialog(workArea, settings);
+    pending_ = dialog;
+    HWND window = CreateWindowExA(0, dialogClass, "Hot Key", dialogStyle, 0, 0, 0, 0, workArea, nullptr, instance,
+                                  dialog);
+    // A window that never took the object leaves it here to be freed.
+    delete std::exchange(pending_, nullptr);
+    if (!window) return nullptr;
+    try {
+        dialog->build();
+    } catch (...) {
+        DestroyWindow(window);
+        throw;
+    }
+    ShowWindow(window, SW_SHOW);
+    SetFocus(window);
+    return window;
+}
+
+void HotKeyDialog::build() {
+    // The dialog is laid out with wider spacing than the main window's panels.
+    const int spacing = spacingUnit();
+    setSpacingUnit(10);
+    struct Restore {
+        int unit;
+        ~Restore() { setSpacingUnit(unit); }
+    } restore{spacing};
+
+    content_ = std::make_unique<Panel>(0, nullptr, 0x8000, window_);
+    // Tab passes the bitmap and the labels by: they cannot show the focus.
+    content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, NeverKeepsFocus, content_->window(), 0, 0));
+    Panel* inner = content_->add(std::make_unique<Panel>(0, nullptr, 0x790000, content_->window()));
+    inner->add(std::make_unique<Label>(0, "Hot Key", 0x780020 | NeverKeepsFocus, inner->window(), headingColour));
+    inner->add(std::make_unique<Label>(0, "Press a key combination", 0x200000 | NeverKeepsFocus, inner->window(), 0));
+    inner->add(std::make_unique<Label>(0, "for the desired hot key", 0x400000 | NeverKeepsFocus, inner->window(), 0));
+    field_ = inner->add(std::make_unique<HotKeyField>(0, "Title: Tooltip", 0, inner->window(), oldKey_));
+    Panel* row = inner->add(std::make_unique<Panel>(0, nullptr, 0x7E8000, inner->window()));
+    row->add(std::make_unique<Button>(0, "OK", 3, row->window(), [this](Component&, int) { confirm(); }, nullptr, 4));
+    row->add(std::make_unique<Button>(0, "Cancel", 3, row->window(), [this](Component&, int) { cancel(); }, nullptr,
+                                      4));
+
+    const Size outer = content_->naturalSize();
+    const Size column = inner->naturalSize();
+    setWindowSize(window_, outer.width, column.height, ClientSize);
+    content_->place(0, 0, outer.width, column.height);
+    placeByCode(window_, 15, ClientMode, workArea_);
+    keepInWorkArea(window_, false);
+}
+
+void HotKeyDialog::confirm() {
+    if (closing_) return;
+    const WORD key = field_->hotKey();
+    if (key != oldKey_) {
+        settings_.writeInt(setting::Hotkey, key);
+        PostMessageA(GetWindow(window_, GW_OWNER), MSG_HOTKEY_CHANGED, key, oldKey_);
+    }
+    close();
+}
+
+void HotKeyDialog::cancel() {
+    if (!closing_) close();
+}
+
+void HotKeyDialog::close() {
+    closing_ = true;
+    PostMessageA(window_, closeMessage, 0, 0);
+}
+
+LRESULT HotKeyDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETFOCUS:
+        if (field_) SetFocus(field_->window());
+        return 0;
+    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN) confirm();
+        if (wParam == VK_ESCAPE) cancel();
+        return 0;
+    case closeMessage: {
+        HWND workArea = workArea_;
+        content_.reset();
+        field_ = nullptr;
+        DestroyWindow(window_);
+        SetFocus(workArea);
+        return 0;
+    }
+    default: return DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK HotKeyDialog::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<HotKeyDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        self = static_cast<HotKeyDialog*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        pending_ = nullptr;
+        open_ = self;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        if (open_ == self) open_ = nullptr;
+        delete self;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return guardMessage(window, [&] { return self->handle(message, wParam, lParam); });
+}
+
+}  // namespace
+
+HWND openHotKeyDialog(HWND workArea, SettingsStore& settings) { return HotKeyDialog::open(workArea, settings); }
+
+}  // namespace kalko

@@ -1,9 +1,0 @@
-#include <windows.h>
-
-#include "app/start_up_win32.h"
-#include "expr/engine.h"
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    kalko::initEngine();
-    return kalko::run(instance, showCommand);
-}

@@ -1,0 +1,63 @@
+// Writing into the work area, a RichEdit 2.0 control, in a chosen format.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/work_area/text_attributes.h"
+
+namespace kalko {
+
+class SettingsStore;
+
+// The record of the setting "Font", copied out of its block; all zero (no
+// font chosen) when the block is not exactly one record.
+LOGFONTA storedFont(const SettingsStore& settings);
+
+// Gives all text the font of the record (the setting "Font"); a missing
+// record or one of height 0 (no font chosen) gives it the default font.
+void applyFont(HWND workArea, const LOGFONTA* font);
+
+// The font of the work area while none is chosen: a fixed-pitch face of 10
+// points at the screen's resolution. Height 0 where the system has no
+// scalable fixed-pitch face: the control then keeps its stock fixed font.
+LOGFONTA defaultFont(HWND workArea);
+
+// The work area's current font as a record, for the font dialog to start on.
+LOGFONTA currentFont(HWND workArea);
+
+// Replaces the characters from start to end (an end of 0 means the insertion
+// point at start) by text in the format the attributes make of the default
+// one. An empty text only deletes the range, and only when end is not 0.
+// Answers the length of the text written.
+int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end);
+// The same with the characters as the control holds them.
+int replaceRange(HWND workArea, std::wstring_view text, TextAttributes attributes, int start, int end);
+
+// A text of the code page, as the control's characters.
+std::wstring wideText(std::string_view text);
+
+// The characters from start to end as the control holds them, in UTF-16:
+// also those that the single-byte text cannot hold. Empty where the control
+// cannot give them.
+std::wstring wideTextRange(HWND workArea, int start, int end);
+
+// Selects start to end; an end of 0 means start.
+void setCaret(HWND workArea, int start, int end);
+
+// Puts an empty selection at `at`. Collapsing a selection that already ends
+// there costs the control nothing; any other offset costs it a walk from the
+// top of the text to find the place.
+void placeCaret(HWND workArea, int at);
+
+// Whether every selected character already has the format that the
+// attributes make of the default one (the undo attribute aside).
+bool selectionHasFormat(HWND workArea, TextAttributes attributes);
+
+// Gives the characters from start to end the format of the attributes, as an
+// undoable edit of its own, and leaves the caret at end.
+void formatRange(HWND workArea, TextAttributes attributes, int start, int end);
+
+}  // namespace kalko
