@@ -31,8 +31,8 @@ else()
   # Debian keeps manual pages and changelogs compressed, and every package
   # carries its copyright and changelog in its documentation folder.
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kalko.1.gz
-                     COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/src/cli/kalko.1 > ${CMAKE_BINARY_DIR}/kalko.1.gz
-                     DEPENDS ${CMAKE_SOURCE_DIR}/src/cli/kalko.1)
+                     COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/kalko.1 > ${CMAKE_BINARY_DIR}/kalko.1.gz
+                     DEPENDS ${CMAKE_BINARY_DIR}/kalko.1)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
                      COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
                      DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)

@@ -9,6 +9,7 @@
 #include "catalogue/special_table.h"
 #include "catalogue/unit_table.h"
 #include "help_site.h"
+#include "kalko_version.h"
 #include "numbers/output_formats.h"
 
 namespace kalko::help {
@@ -56,6 +57,7 @@ std::string substitute(std::string text) {
         {"{{functionCount}}", std::to_string(functionCount)},
         {"{{quantityCount}}", std::to_string(unitTable().size() + specialTable().size())},
         {"{{version}}", "2005-05-20"},
+        {"{{release}}", KALKO_VERSION},
     };
     for (const auto& [key, value] : values) {
         for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/scanner.h"
+#include "kalko_version.h"
 #include "library/integer_conversion.h"
 #include "library/random.h"
 #include "numbers/output_formats.h"
@@ -147,6 +148,6 @@ const char* usageText() {
            "failed, 2 on a usage error.\n";
 }
 
-const char* versionText() { return "kalko 2.0.0\n"; }
+const char* versionText() { return "kalko " KALKO_VERSION "\n"; }
 
 }  // namespace kalko
