@@ -27,6 +27,11 @@ if(WIN32)
   add_test(NAME win32:release_zip
            COMMAND ${CMAKE_SOURCE_DIR}/cmake/package_test.sh zip ${CMAKE_BINARY_DIR}
                    ${CMAKE_SOURCE_DIR}/cmake/wine-run)
+  # The command, its manual page and the program's resource all carry the
+  # project's version.
+  add_test(NAME win32:version
+           COMMAND ${CMAKE_SOURCE_DIR}/cmake/version_test.sh ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}/kalko.1
+                   $<TARGET_FILE:Kalko2> ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kalko>)
 else()
   # Debian keeps manual pages and changelogs compressed, and every package
   # carries its copyright and changelog in its documentation folder.
