@@ -42,7 +42,8 @@ deb)
   out=$("$root/usr/bin/kalko" '2+3*4' "'16 255")
   [ "$out" = $'14\n16\'FF' ] || fail "kalko printed: $out"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for library in libc6 libedit2 libstdc++6; do
+  # The C++ runtime is linked into kalko (src/cli/CMakeLists.txt).
+  for library in libc6 libedit2; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
   done
   for package in $(sed 's/([^)]*)//g; s/,/ /g' <<<"$depends"); do
