@@ -1,35 +1,50 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "library/arithmetic.h"
-#include "library/exponential.h"
-#include "library/hyperbolic.h"
-#include "library/trigonometric.h"
+#include "catalogue/descriptions.h"
+#include "catalogue/function_table.h"
 
 namespace kalko {
 namespace {
 
+// The elementary functions are the one-argument entries of these categories,
+// aliases aside: one added to the catalogue fails below until it has its own
+// reference values.
+constexpr const Category* elementaryCategories[] = {
+    &categories::functionsGeneralMathematicsExponentials,
+    &categories::functionsTrigonometricAndHyperbolicTrigonometric,
+    &categories::functionsTrigonometricAndHyperbolicTrigonometricInverse,
+    &categories::functionsTrigonometricAndHyperbolicHyperbolic,
+    &categories::functionsTrigonometricAndHyperbolicHyperbolicInverse,
+};
+// Exact products and a function of whole numbers, tested with their own
+// library rather than against references.
+constexpr std::string_view notElementary[] = {"sqr", "cube", "fact"};
+
 struct Function {
-    const char* name;
-    Value (*compute)(const Value&);
+    std::string name;
+    Operation1 compute;
 };
 
-constexpr Function functions[] = {
-    {"sqrt", sqrt},   {"cbrt", cbrt},   {"exp", exp},     {"ln", ln},       {"log", log},
-    {"lg", lg},       {"sin", sin},     {"cos", cos},     {"tan", tan},     {"sec", sec},
-    {"csc", csc},     {"cot", cot},     {"asin", asin},   {"acos", acos},   {"atan", atan},
-    {"asec", asec},   {"acsc", acsc},   {"acot", acot},   {"sinh", sinh},   {"cosh", cosh},
-    {"tanh", tanh},   {"sech", sech},   {"csch", csch},   {"coth", coth},   {"asinh", asinh},
-    {"acosh", acosh}, {"atanh", atanh}, {"asech", asech}, {"acsch", acsch}, {"acoth", acoth},
-};
+bool isElementary(const FunctionEntry& entry, std::string_view name) {
+    return entry.operation.form == OperationForm::One && !hasRelation(entry.nameBlock, 'm') &&
+           std::ranges::count(elementaryCategories, entry.category) > 0 &&
+           std::ranges::count(notElementary, name) == 0;
+}
 
-Value (*find(const char* name))(const Value&) {
-    for (const auto& f : functions)
-        if (std::string_view(f.name) == name) return f.compute;
-    return nullptr;
+std::vector<Function> elementaryFunctions() {
+    std::vector<Function> found;
+    for (const FunctionEntry& entry : functionTable) {
+        const std::string name = blockName(entry.nameBlock);
+        if (isElementary(entry, name)) found.push_back({name, entry.operation.one});
+    }
+    return found;
 }
 
 // Reference values to 21 digits from a 50-digit evaluation. A negative real
@@ -231,12 +246,20 @@ const Reference references[] = {
     {"acsch", 8000, 6000, 8.00000000586666659188e-5L, -5.99999998439999999431e-5L, fewUlp},
 };
 
+TEST(ElementaryFunctions, EachHasReferenceValues) {
+    for (const Function& f : elementaryFunctions()) {
+        const auto named = [&](const Reference& r) { return r.name == f.name; };
+        EXPECT_TRUE(std::ranges::any_of(references, named)) << f.name << " has no reference values";
+    }
+}
+
 TEST(ElementaryFunctions, MatchTheReferenceValues) {
+    const std::vector<Function> functions = elementaryFunctions();
     for (const auto& r : references) {
         SCOPED_TRACE(testing::Message() << r.name << "(" << r.re << "; " << r.im << ")");
-        const auto compute = find(r.name);
-        ASSERT_NE(compute, nullptr);
-        const Value v = compute(Value(r.re, r.im));
+        const auto f = std::ranges::find(functions, std::string_view(r.name), &Function::name);
+        ASSERT_TRUE(f != functions.end()) << "not an elementary function of the catalogue";
+        const Value v = f->compute(Value(r.re, r.im));
         const Extended error = std::abs(std::complex<Extended>(v.re - r.expectedRe, v.im - r.expectedIm));
         const Extended size = std::abs(std::complex<Extended>(r.expectedRe, r.expectedIm));
         EXPECT_LE(error, r.tolerance * size) << "got " << v.re << " " << v.im;
