@@ -3,47 +3,32 @@
 // answers each with the arguments as read and the result, or the error code,
 // exactly, as hexadecimal floating-point numbers.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "base/errors.h"
-#include "library/arithmetic.h"
-#include "library/complex.h"
-#include "library/exponential.h"
-#include "library/hyperbolic.h"
-#include "library/trigonometric.h"
-#include "numbers/extended.h"
+#include "catalogue/descriptions.h"
+#include "catalogue/function_table.h"
 #include "numbers/fpu.h"
 
 namespace {
 
 using namespace kalko;
 
-struct Unary {
-    const char* name;
-    Value (*function)(const Value&);
-};
-
-struct Binary {
-    const char* name;
-    Value (*function)(const Value&, const Value&);
-};
-
-constexpr Unary unaries[] = {
-    {"abs", abs},     {"arg", arg},     {"sqr", sqr},     {"cube", cube},   {"exp", exp},
-    {"ln", ln},       {"sqrt", sqrt},   {"cbrt", cbrt},   {"log", log},     {"lg", lg},
-    {"inv", inv},     {"sin", sin},     {"cos", cos},     {"tan", tan},     {"sec", sec},
-    {"csc", csc},     {"cot", cot},     {"asin", asin},   {"acos", acos},   {"atan", atan},
-    {"asec", asec},   {"acsc", acsc},   {"acot", acot},   {"sinh", sinh},   {"cosh", cosh},
-    {"tanh", tanh},   {"sech", sech},   {"csch", csch},   {"coth", coth},   {"asinh", asinh},
-    {"acosh", acosh}, {"atanh", atanh}, {"asech", asech}, {"acsch", acsch}, {"acoth", acoth},
-};
-
-constexpr Binary binaries[] = {
-    {"mul", mul}, {"div", div}, {"pow", pow}, {"root", root}, {"logB", logB},
-};
+// Any function of the catalogue that takes one or two values, by its name.
+const FunctionEntry* find(std::string_view name) {
+    for (const FunctionEntry& entry : functionTable) {
+        const OperationForm form = entry.operation.form;
+        const bool takesValues = form == OperationForm::One || form == OperationForm::Two;
+        const std::string_view own(entry.nameBlock, namePartLength(entry.nameBlock));
+        if (takesValues && own == name) return &entry;
+    }
+    return nullptr;
+}
 
 Value read(std::istringstream& in) {
     std::string re, im;
@@ -66,22 +51,18 @@ int main() {
         in >> name;
         const Value a = read(in);
         Value b;
-        const Unary* unary = nullptr;
-        const Binary* binary = nullptr;
-        for (const auto& u : unaries)
-            if (name == u.name) unary = &u;
-        for (const auto& f : binaries)
-            if (name == f.name) binary = &f;
-        if (binary) b = read(in);
-        if (!unary && !binary) {
+        const FunctionEntry* function = find(name);
+        if (!function) {
             std::printf("%s unknown\n", name.c_str());
             continue;
         }
+        const bool binary = function->operation.form == OperationForm::Two;
+        if (binary) b = read(in);
         std::printf("%s", name.c_str());
         print(a);
         if (binary) print(b);
         try {
-            const Value r = unary ? unary->function(a) : binary->function(a, b);
+            const Value r = binary ? function->operation.two(a, b) : function->operation.one(a);
             std::printf(" =");
             print(r);
         } catch (const Except& e) {
