@@ -56,7 +56,7 @@ std::string substitute(std::string text) {
     const std::pair<std::string, std::string> values[] = {
         {"{{functionCount}}", std::to_string(functionCount)},
         {"{{quantityCount}}", std::to_string(unitTable().size() + specialTable().size())},
-        {"{{version}}", "2005-05-20"},
+        {"{{version}}", KALKO_SHOWN_VERSION},
         {"{{release}}", KALKO_VERSION},
     };
     for (const auto& [key, value] : values) {

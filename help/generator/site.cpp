@@ -4,6 +4,7 @@
 #include "expr/line_rules.h"
 #include "base/scanner.h"
 #include "help_site.h"
+#include "kalko_version.h"
 
 namespace kalko::help {
 
@@ -92,7 +93,7 @@ void Site::writePage(const std::string& file, const std::string& title, const st
         link("reference/constants.html", "Constants") + " | " +
         link("guide/errors.html", "Errors") + "</p>\n"
         "<h1>" + escapeHtml(title) + "</h1>\n" + body +
-        "\n<p class=\"foot\">Kalko 2, version 2005-05-20</p>\n</body></html>\n";
+        "\n<p class=\"foot\">Kalko 2, version " KALKO_SHOWN_VERSION "</p>\n</body></html>\n";
     writeFile(file, page);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/window/main_window_win32.h"
 #include "app/work_area/work_area_win32.h"
+#include "kalko_version.h"
 #include "resource.h"
 #include "ui/bitmap_image_win32.h"
 #include "ui/toolkit_win32.h"
@@ -105,7 +106,7 @@ void AboutBox::build() {
     outer_->add(std::make_unique<BitMapImage>(IDB_KALKO2_ABOUT, nullptr, AlignTop | NeverKeepsFocus, outer_->window()));
     Panel* inner = outer_->add(std::make_unique<Panel>(0, nullptr, 0x7F0000, outer_->window()));
     inner->add(std::make_unique<Label>(0, "About Kalko 2", 0x7E0020 | NeverKeepsFocus, inner->window(), titleColour));
-    inner->add(std::make_unique<Label>(0, "Version 2005-05-20", 0x400000 | NeverKeepsFocus, inner->window()));
+    inner->add(std::make_unique<Label>(0, "Version " KALKO_SHOWN_VERSION, 0x400000 | NeverKeepsFocus, inner->window()));
     close_ = inner->add(std::make_unique<Button>(0, "Close", 3, inner->window(),
                                                  [this](Component&, int) { closeLater(); }, nullptr, 4));
     const int width = outer_->naturalSize().width;
