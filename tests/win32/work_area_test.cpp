@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/command_ids.h"
 #include "app/settings/settings_store.h"
 #include "app/work_area/work_area_format_win32.h"
 #include "app/work_area/work_area_win32.h"
@@ -397,7 +398,7 @@ TEST_F(WorkAreaKeys, CharactersTheTextCannotHoldAreKept) {
 TEST_F(WorkAreaKeys, KeysForTheParent) {
     key(VK_F1);
     EXPECT_EQ(parentLog.message, static_cast<UINT>(WM_COMMAND));
-    EXPECT_EQ(parentLog.wParam, CMD_HELP);
+    EXPECT_EQ(parentLog.wParam, static_cast<WPARAM>(cmd::Help));
 
     parentLog = {};
     SendMessageA(edit, WM_SYSKEYDOWN, 'T', 0x20000001);

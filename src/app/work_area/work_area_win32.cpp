@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/commands/command_ids.h"
 #include "app/settings/settings_store.h"
 #include "app/window/special_case_win32.h"
 #include "app/work_area/text_attributes.h"
@@ -110,7 +111,7 @@ LRESULT handleKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             if (wParam == VK_F1) {
-                SendMessageA(GetParent(window), WM_COMMAND, CMD_HELP, 0);
+                SendMessageA(GetParent(window), WM_COMMAND, cmd::Help, 0);
                 return 0;
             }
             if (wParam == VK_RETURN && !keyDown(VK_CONTROL)) {

@@ -19,9 +19,6 @@ constexpr const char* workAreaBaseClass = "RichEdit20W";  // from riched20.dll
 // work-area font once it is in place.
 constexpr UINT MSG_REFRESH_FONT = WM_USER + 258;  // 1282
 
-// The Help command that F1 sends to the parent window.
-constexpr WORD CMD_HELP = 2592;
-
 // The record attached to the control's window as its user data.
 struct WorkArea {
     HWND window = nullptr;                    // the control; owned, destroyed with the record
