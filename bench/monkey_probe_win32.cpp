@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/window/program_name.h"
+
 namespace {
 
-constexpr const char* mainWindowClass = "Kalko 2 by Tivra";
+constexpr const char* mainWindowClass = kalko::programName;
 constexpr const char* specialCaseTitle = "Special case";
 
 struct Boxes {

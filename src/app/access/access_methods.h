@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/commands/command_ids.h"
+#include "app/window/program_name.h"
 
 namespace kalko {
 
@@ -21,7 +22,7 @@ constexpr int AppData          = 0x1A;
 // The quick launch folder lies below the application data folder.
 constexpr const char* quickLaunchSubfolder = "\\Microsoft\\Internet Explorer\\Quick Launch";
 constexpr const char* shortcutFileName = "\\Kalko 2.lnk";
-constexpr const char* shortcutDescription = "Kalko 2 by Tivra";
+constexpr const char* shortcutDescription = programName;
 
 struct ShortcutCommand {
     int commandId;

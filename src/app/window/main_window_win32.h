@@ -12,6 +12,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_menu_win32.h"
 #include "app/window/main_window_layout.h"
+#include "app/window/program_name.h"
 #include "app/work_area/work_area_win32.h"
 #include "ui/panel_win32.h"
 
@@ -19,7 +20,7 @@ namespace kalko {
 
 class SettingsStore;
 
-constexpr const char* mainWindowClass = "Kalko 2 by Tivra";  // also the window's title
+constexpr const char* mainWindowClass = programName;  // also the window's title
 
 // Private messages of the main window.
 // Posted by the hot key dialog: wParam the new hot key, lParam the old one.

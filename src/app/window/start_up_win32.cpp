@@ -19,10 +19,6 @@ namespace {
 // The exit code when the main window cannot be made.
 constexpr int noWindow = 4;
 
-// The first start owns this for its lifetime: two starts at the same instant
-// cannot both find no window and both run.
-constexpr const char* instanceMutexName = "Local\\Kalko 2 by Tivra";
-
 // How long a second start waits for the first one's window to stand (its
 // start-up reads the default file), and for it to answer a message.
 constexpr DWORD windowWait = 10000;
@@ -81,7 +77,9 @@ void showAtStartUp(MainWindow& mainWindow) {
 
 int run(HINSTANCE instance, int showCommand) {
     if (!MainWindow::registerClass(instance)) return 2;
-    const KernelHandle instanceMutex(CreateMutexA(nullptr, FALSE, instanceMutexName));
+    // The first start owns the mutex for its lifetime: two starts at the same
+    // instant cannot both find no window and both run.
+    const KernelHandle instanceMutex(CreateMutexA(nullptr, FALSE, instanceMutexName.data()));
     // A second start waits for the first one's window; without the mutex,
     // only a window tells of another instance.
     const bool second = instanceMutex && GetLastError() == ERROR_ALREADY_EXISTS;
