@@ -13,27 +13,28 @@ namespace kalko {
 using FormatTable = std::array<NumberFormat, formatTypeCount>;
 
 // The seven formats: the name the kalko command takes, the caption of the
-// format's menu entry, and the preset word.
+// format's menu entries, the title of its options dialog, and the preset word.
 struct OutputFormat {
     const char* name;
     const char* caption;
+    const char* title;
     NumberFormat preset;
 };
 constexpr std::array<OutputFormat, formatTypeCount> outputFormats = {{
     // Automatic:  group 3, 8 fraction, 8 significant, exponent limit 8, zeroOut, groupWhole
-    {"automatic",  "&Automatic",   NumberFormat{0x03421044}},
+    {"automatic",  "&Automatic",   "Automatic Format",   NumberFormat{0x03421044}},
     // Scientific: group 3, 8 significant, zeroOut
-    {"scientific", "&Scientific",  NumberFormat{0x13020040}},
+    {"scientific", "&Scientific",  "Scientific Format",  NumberFormat{0x13020040}},
     // FixedPoint: group 3, 8 fraction, zeroOut, groupWhole
-    {"fixed",      "&Fixed point", NumberFormat{0x23400044}},
+    {"fixed",      "&Fixed point", "Fixed-Point Format", NumberFormat{0x23400044}},
     // Currency:   group 3, 2 fraction, trailingZeros, groupWhole
-    {"currency",   "&Currency",    NumberFormat{0x33100014}},
+    {"currency",   "&Currency",    "Currency Format",    NumberFormat{0x33100014}},
     // Integer:    "round", group 4, groupWhole
-    {"integer",    "&Integer",     NumberFormat{0x44000004}},
+    {"integer",    "&Integer",     "Integer Format",     NumberFormat{0x44000004}},
     // Rational:   group 3, 3 denominator digits
-    {"rational",   "&Rational",    NumberFormat{0x53180000}},
+    {"rational",   "&Rational",    "Rational Format",    NumberFormat{0x53180000}},
     // Fractional: group 3, 3 denominator digits, groupWhole
-    {"fractional", "Frac&tional",  NumberFormat{0x63180004}},
+    {"fractional", "Frac&tional",  "Fractional Format",  NumberFormat{0x63180004}},
 }};
 
 constexpr FormatTable formatPresets = [] {

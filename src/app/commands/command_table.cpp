@@ -4,6 +4,7 @@
 
 #include "app/panels/catalogue_entries.h"
 #include "catalogue/descriptions.h"
+#include "numbers/output_formats.h"
 
 namespace kalko {
 
@@ -15,7 +16,7 @@ namespace {
 enum class Shown : std::uint8_t { Always, QuickLaunch, Terminate };
 
 struct MenuRow {
-    enum class Kind : std::uint8_t { Command, Separator, Popup, Categories };
+    enum class Kind : std::uint8_t { Command, Separator, Popup, Categories, Formats };
 
     Kind kind;
     const char* caption;
@@ -35,6 +36,8 @@ constexpr MenuRow popup(const char* caption, std::span<const MenuRow> rows) {
 }
 // The items generated from the category tree.
 constexpr MenuRow categoryItems() { return {MenuRow::Kind::Categories, nullptr, 0, {}, Shown::Always}; }
+// One item per output format, under the format's caption: format n has the id first + n.
+constexpr MenuRow formatItems(CommandId first) { return {MenuRow::Kind::Formats, nullptr, first, {}, Shown::Always}; }
 
 constexpr MenuRow fileMenu[] = {
     item("&Clear",                          cmd::Clear),
@@ -57,25 +60,13 @@ constexpr MenuRow buttonsMenu[] = {
 };
 
 constexpr MenuRow modifyFormatsMenu[] = {
-    item("&Automatic",                      cmd::ModifyFormatFirst + 0),
-    item("&Scientific",                     cmd::ModifyFormatFirst + 1),
-    item("&Fixed point",                    cmd::ModifyFormatFirst + 2),
-    item("&Currency",                       cmd::ModifyFormatFirst + 3),
-    item("&Integer",                        cmd::ModifyFormatFirst + 4),
-    item("&Rational",                       cmd::ModifyFormatFirst + 5),
-    item("Frac&tional",                     cmd::ModifyFormatFirst + 6),
+    formatItems(cmd::ModifyFormatFirst),
     separator(),
     item("Reset all formats to default values", cmd::ResetFormats),
 };
 
 constexpr MenuRow outputFormatMenu[] = {
-    item("&Automatic",                      cmd::FormatAutomatic),
-    item("&Scientific",                     cmd::FormatScientific),
-    item("&Fixed point",                    cmd::FormatFixedPoint),
-    item("&Currency",                       cmd::FormatCurrency),
-    item("&Integer",                        cmd::FormatInteger),
-    item("&Rational",                       cmd::FormatRational),
-    item("Frac&tional",                     cmd::FormatFractional),
+    formatItems(cmd::FormatAutomatic),
     separator(),
     popup("&Modify output formats",         modifyFormatsMenu),
 };
@@ -235,6 +226,10 @@ MenuItems itemsOf(std::span<const MenuRow> rows, const CommandMenuOptions& optio
         case MenuRow::Kind::Popup: items.push_back(popupItem(row.caption, itemsOf(row.popup, options))); break;
         case MenuRow::Kind::Categories:
             for (MenuItem& made : categoryMenuItems()) items.push_back(std::move(made));
+            break;
+        case MenuRow::Kind::Formats:
+            for (std::size_t i = 0; i < outputFormats.size(); ++i)
+                items.push_back(commandItem(outputFormats[i].caption, static_cast<CommandId>(row.id + i)));
             break;
         }
     }

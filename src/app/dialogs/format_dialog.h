@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "numbers/number_format.h"
+#include "numbers/output_formats.h"
 
 namespace kalko {
 
@@ -58,16 +58,23 @@ struct FormatDialogPage {
     const char* letters;
 };
 
-// Indexed by format type.
-constexpr std::array<FormatDialogPage, formatTypeCount> formatDialogPages = {{
-    {"Automatic Format",   "GSDXIZWF.+"},
-    {"Scientific Format",  "GSIZFE.+"},
-    {"Fixed-Point Format", "GDIZWF.+"},
-    {"Currency Format",    "GDZWF.+"},
-    {"Integer Format",     "GTW+"},
-    {"Rational Format",    "GDF+"},
-    {"Fractional Format",  "GDWF+"},
-}};
+// The option letters of each format, indexed by format type.
+constexpr std::array<const char*, formatTypeCount> formatLetters = {
+    "GSDXIZWF.+",  // Automatic
+    "GSIZFE.+",    // Scientific
+    "GDIZWF.+",    // FixedPoint
+    "GDZWF.+",     // Currency
+    "GTW+",        // Integer
+    "GDF+",        // Rational
+    "GDWF+",       // Fractional
+};
+
+// Indexed by format type; the titles are the output formats' own.
+constexpr std::array<FormatDialogPage, formatTypeCount> formatDialogPages = [] {
+    std::array<FormatDialogPage, formatTypeCount> pages{};
+    for (std::size_t i = 0; i < formatTypeCount; ++i) pages[i] = {outputFormats[i].title, formatLetters[i]};
+    return pages;
+}();
 
 const FormatDialogPage& formatDialogPage(FormatType type);
 
