@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/dialogs/format_dialog.h"
+#include "app/window/private_messages_win32.h"
 #include "app/window/special_case_win32.h"
 #include "ui/placement_win32.h"
 #include "ui/toolkit_win32.h"
@@ -29,9 +30,6 @@ constexpr std::uint32_t checkBoxFlags = 0x802;
 constexpr std::uint32_t numberFlags = 0x18802;    // a drop-down of a range, label on the left
 constexpr std::uint32_t truncationFlags = 0x8802;
 constexpr int dialogSpacing = 10;
-
-// Closing is posted, so that no control is destroyed inside its own handler.
-constexpr UINT closeMessage = WM_USER + 1;
 
 int& choiceOf(FormatChoices& choices, FormatField field) {
     switch (field) {
@@ -181,7 +179,7 @@ void FormatDialog::confirm() {
 void FormatDialog::close() {
     if (closing_) return;
     closing_ = true;
-    PostMessageA(window_, closeMessage, 0, 0);
+    PostMessageA(window_, MSG_CLOSE_DIALOG, 0, 0);
 }
 
 LRESULT FormatDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -195,7 +193,7 @@ LRESULT FormatDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == VK_ESCAPE) close();
         return 0;
     case WM_CLOSE: close(); return 0;
-    case closeMessage: DestroyWindow(window_); return 0;
+    case MSG_CLOSE_DIALOG: DestroyWindow(window_); return 0;
     case WM_DESTROY:
         ok_ = nullptr;
         content_.reset();

@@ -5,6 +5,7 @@
 
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
+#include "app/window/private_messages_win32.h"
 #include "app/window/special_case_win32.h"
 #include "ui/placement_win32.h"
 #include "ui/toolkit_win32.h"
@@ -17,9 +18,6 @@ constexpr const char* dialogClass = "Kalko 2 hot key dialog";
 constexpr DWORD dialogStyle = 0x80400002;  // a pop-up with a thin dialog frame
 constexpr WORD bitmapResource = 301;
 constexpr Colour headingColour = 0x99533C;
-
-// Closing is posted, so that no control is destroyed inside its own handler.
-constexpr UINT closeMessage = WM_USER + 1;
 
 class HotKeyDialog {
 public:
@@ -135,7 +133,7 @@ void HotKeyDialog::cancel() {
 
 void HotKeyDialog::close() {
     closing_ = true;
-    PostMessageA(window_, closeMessage, 0, 0);
+    PostMessageA(window_, MSG_CLOSE_DIALOG, 0, 0);
 }
 
 LRESULT HotKeyDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -148,7 +146,7 @@ LRESULT HotKeyDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == VK_RETURN) confirm();
         if (wParam == VK_ESCAPE) cancel();
         return 0;
-    case closeMessage: {
+    case MSG_CLOSE_DIALOG: {
         HWND workArea = workArea_;
         content_.reset();
         field_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_menu_win32.h"
 #include "app/window/main_window_layout.h"
+#include "app/window/private_messages_win32.h"
 #include "app/window/program_name.h"
 #include "app/work_area/work_area_win32.h"
 #include "ui/panel_win32.h"
@@ -22,21 +23,9 @@ class SettingsStore;
 
 constexpr const char* mainWindowClass = programName;  // also the window's title
 
-// Private messages of the main window.
-// Posted by the hot key dialog: wParam the new hot key, lParam the old one.
-constexpr UINT MSG_HOTKEY_CHANGED = WM_USER + 261;
-// The tray icon's callback: wParam the icon id, lParam the mouse message.
-constexpr UINT MSG_TRAY_NOTIFY = WM_USER + 262;
 // The two panels of the title strip.
 constexpr std::uint16_t ID_MENU_PANEL = 0x9011;
 constexpr std::uint16_t ID_CONTROL_PANEL = 0x9012;
-
-// Asked by a second start of the program: 1 when starting again is to close
-// this one (the flag ToggleStartup), else 0.
-constexpr UINT MSG_QUERY_TOGGLE_MODE = WM_USER + 264;
-// Posted to itself on activation: puts the windows it owns back above it once
-// the activation is complete (the system may lift the owner over them).
-constexpr UINT MSG_KEEP_OWNED_ABOVE = WM_USER + 266;
 
 class MainWindow {
 public:

@@ -8,16 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/window/private_messages_win32.h"
+
 namespace kalko {
 
 class SettingsStore;
 
 // The wide class, so that the work area holds every character typed into it.
 constexpr const char* workAreaBaseClass = "RichEdit20W";  // from riched20.dll
-
-// Posted to the control after a paste, so that the pasted text takes the
-// work-area font once it is in place.
-constexpr UINT MSG_REFRESH_FONT = WM_USER + 258;  // 1282
 
 // The record attached to the control's window as its user data.
 struct WorkArea {
