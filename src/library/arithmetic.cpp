@@ -1,6 +1,7 @@
 #include "library/arithmetic.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/errors.h"
@@ -9,6 +10,7 @@
 #include "library/exponential.h"
 #include "library/library_constants.h"
 #include "numbers/extended.h"
+#include "numbers/extended_fields.h"
 
 namespace kalko {
 
@@ -101,8 +103,37 @@ Value directPower(const Value& a, const Value& b, Extended magnitude) {
     return r;
 }
 
+namespace {
+
+// A whole x of 1 to 2^63 - 1 in size, read from its fields.
+bool wholeBelow63Bits(Extended x, std::uint64_t& whole) {
+    const ExtendedFields fields = extendedFieldsOf(x);
+    const int shift = exponentBias + 63 - fields.biasedExponent;
+    if (shift < 1 || shift > 63 || (fields.significand & ((std::uint64_t{1} << shift) - 1)) != 0) return false;
+    whole = fields.significand >> shift;
+    return true;
+}
+
+// |a|^b for a whole a below 2^63 and a whole b from 0 to 64, when the power
+// fits 64 bits: then it is the exact power that the direct path finds, and
+// a sheet's a^2 need not pay for that path's general checks.
+bool smallWholePower(const Value& a, const Value& b, Extended& magnitude) {
+    std::uint64_t base = 0, exponent = 0;
+    if (!a.isReal() || !b.isReal() || !wholeBelow63Bits(a.re, base)) return false;
+    if (b.re != 0 && (!(b.re > 0 && b.re <= 64) || !wholeBelow63Bits(b.re, exponent))) return false;
+    std::uint64_t power = 1;
+    for (; exponent > 0; --exponent) {
+        if (__builtin_mul_overflow(power, base, &power)) return false;
+    }
+    magnitude = static_cast<Extended>(power);
+    return true;
+}
+
+}  // namespace
+
 Value pow(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
+    if (Extended magnitude; smallWholePower(a, b, magnitude)) return directPower(a, b, magnitude);
     if (isDirectPower(a, b)) return directPower(a, b, extPowWithinLimits(std::fabs(a.re), b.re));
     const Value logarithm = ln(a);
     Value r = exp(mul(logarithm, b));

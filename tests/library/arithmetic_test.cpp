@@ -160,10 +160,13 @@ std::int32_t raisedCode(F f) {
 // Small whole powers of moderate reals, and powers of positive reals, skip
 // the complex formula; they must leave what it leaves: the value, the
 // exponent's marks, the error and the position it is reported at. The bases
-// near the format's ends lie on both sides of the shortcut's bound.
+// near the format's ends lie on both sides of the shortcut's bound; whole
+// bases around 2^32 and 2^63 and exponents around 64 on both sides of the
+// integer power's.
 TEST(Power, AWholePowerTakenDirectlyLeavesWhatTheFormulaLeaves) {
-    const Extended bases[] = {2, -2, 464, -464, 0.1L, -0.1L, 3.5L, 1, -1, 1e300L, -1e-300L, 1e4000L, -1e-4000L};
-    const Extended exponents[] = {0, -0.0L, 1, 2, 3, -1, -2, 7, 16, 30, -30, 100, 1000, 0.5L, -2.5L, 1000.25L};
+    const Extended bases[] = {2, -2, 464, -464, 0.1L, -0.1L, 3.5L, 1, -1, 1e300L, -1e-300L, 1e4000L, -1e-4000L,
+                              4294967295.0L, -4294967296.0L, 9223372036854775807.0L, -9223372036854775808.0L};
+    const Extended exponents[] = {0, -0.0L, 1, 2, 3, -1, -2, 7, 16, 30, -30, 63, 64, 65, 100, 1000, 0.5L, -2.5L, 1000.25L};
     for (const Extended base : bases) {
         for (const Extended exponent : exponents) {
             if (base < 0 && exponent != std::trunc(exponent)) continue;  // a complex power
