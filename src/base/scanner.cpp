@@ -26,16 +26,18 @@ constexpr int kindCount = Blanks + 1;
 // be non-zero for kind k at c after some following character (it compares
 // the following one only with ">" and "*"), and blankStart for the blanks.
 using StartTable = std::array<std::uint32_t, 256>;
-static_assert(kindCount < 31);
+static_assert(kindCount < 30);
 
 constexpr StartTable startTable(const char* table) {
     StartTable starts{};
     for (int c = 0; c < 256; ++c) {
-        if (isBlank(static_cast<char>(c))) starts[c] |= blankStart;
+        if (isBlank(static_cast<char>(c))) starts[c] |= blankStart | literalGoesOn;
+        if (isLetterOrDigit(static_cast<char>(c)) || c == '/' || c == '@') starts[c] |= literalGoesOn;
         for (int kind = 0; kind < kindCount; ++kind) {
             for (char d : {'>', '*', 'x'}) {
-                if (tokenLength(table, static_cast<MarkKind>(kind), static_cast<char>(c), d) != 0)
-                    starts[c] |= std::uint32_t{1} << kind;
+                if (tokenLength(table, static_cast<MarkKind>(kind), static_cast<char>(c), d) == 0) continue;
+                starts[c] |= std::uint32_t{1} << kind;
+                if (kind == DecimalMark || kind == GroupMark || kind == BaseMark) starts[c] |= literalGoesOn;
             }
         }
     }

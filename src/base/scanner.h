@@ -60,6 +60,10 @@ std::string markText(MarkKind kind);
 // kept by setMark and resetMarks.
 extern std::array<std::uint32_t, 256> tokenStarts;
 constexpr std::uint32_t blankStart = std::uint32_t{1} << 31;
+// Bit literalGoesOn of entry c is set when c may continue a number literal
+// after its digits: a digit or letter of any base, a blank, "/", "@", or
+// the decimal, group or base mark.
+constexpr std::uint32_t literalGoesOn = std::uint32_t{1} << 30;
 
 // The bits of some kinds in tokenStarts.
 constexpr std::uint32_t kindBits(std::initializer_list<MarkKind> kinds) {

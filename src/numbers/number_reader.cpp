@@ -247,7 +247,7 @@ bool mixedMayStart(std::string_view text, int pos) {
 // fraction, that nothing after them continues (no digit of any base, mark,
 // blank, "/" or exponent). Every reading of the grammar takes exactly these
 // digits, exactly, and refuses nothing; the full reading decides the rest.
-constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
+constexpr int maxPlainDigits = 17;
 
 int plainDigits(std::string_view text, int pos, std::uint64_t& whole) {
     whole = 0;
@@ -261,11 +261,7 @@ int plainDigits(std::string_view text, int pos, std::uint64_t& whole) {
 
 // The marks by their bits in tokenStarts, which an emptied slot (the
 // character 0) never sets: the end of the text continues no literal.
-bool continuesLiteral(char c) {
-    constexpr std::uint32_t marks = kindBits({DecimalMark, GroupMark, BaseMark});
-    if ((tokenStarts[static_cast<unsigned char>(c)] & (marks | blankStart)) != 0) return true;
-    return isLetterOrDigit(c) || c == '/' || c == '@';
-}
+bool continuesLiteral(char c) { return (tokenStarts[static_cast<unsigned char>(c)] & literalGoesOn) != 0; }
 
 int readPlainDecimal(std::string_view text, int pos, Extended& value) {
     std::uint64_t whole = 0;
@@ -298,7 +294,7 @@ int readPlainDecimal(std::string_view text, int pos, Extended& value) {
 }  // namespace
 
 // <number> = mixed | decimal
-int readNumber(std::string_view text, int pos, int base, Extended& value) {
+int readNumberBeyondDigits(std::string_view text, int pos, int base, Extended& value) {
     if (base == 10) {
         if (const int n = readPlainDecimal(text, pos, value)) return n;
     }

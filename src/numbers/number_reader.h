@@ -8,16 +8,39 @@
 // routines that may meet one take the base by reference.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "base/char_classes.h"
+#include "base/errors.h"
 #include "base/scanner.h"
 #include "base/value.h"
 
 namespace kalko {
 
+// readNumber beyond a plain run of decimal digits.
+int readNumberBeyondDigits(std::string_view text, int pos, int base, Extended& value);
+
 // A whole literal (mixed number, fraction, or decimal with an exponent) in
-// `base` unless a prefix says otherwise.
-int readNumber(std::string_view text, int pos, int base, Extended& value);
+// `base` unless a prefix says otherwise. The most common literal, a short
+// run of decimal digits that nothing after it continues, is read here: every
+// reading of the grammar takes exactly these digits, exactly.
+inline int readNumber(std::string_view text, int pos, int base, Extended& value) {
+    constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
+    if (base == 10) {
+        std::int64_t whole = 0;
+        int n = 0;
+        for (char c; isDecimalDigit(c = charAt(text, static_cast<std::size_t>(pos + n))) && n <= maxPlainDigits; ++n)
+            whole = whole * 10 + (c - '0');
+        const char after = charAt(text, static_cast<std::size_t>(pos + n));
+        if (n > 0 && n <= maxPlainDigits && (tokenStarts[static_cast<unsigned char>(after)] & literalGoesOn) == 0) {
+            value = static_cast<Extended>(whole);
+            errorPosition = pos + n;
+            return n;
+        }
+    }
+    return readNumberBeyondDigits(text, pos, base, value);
+}
 
 // <sign> = ["-" | "+"]; with skipBlanks the blanks around the sign belong
 // to it. `sign` is -1 or +1 (+1 without a sign). Asked at nearly every
