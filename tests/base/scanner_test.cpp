@@ -190,5 +190,28 @@ TEST_F(ScannerTest, MayStartTokenNeverMissesAToken) {
     EXPECT_FALSE(mayStartToken(kindBits({Power, Plus}), "^", 0));
 }
 
+// The bit that tells the number reader a literal may go on after its digits
+// follows the marks as they change: digits and letters of every base, blanks,
+// "/", "@" and the decimal, group and base marks; never the character 0.
+TEST_F(ScannerTest, LiteralGoesOnFollowsTheMarks) {
+    const auto check = [] {
+        for (int c = 0; c < 256; ++c) {
+            const char ch = static_cast<char>(c);
+            const bool mark = ch != '\0' && (ch == markChar(DecimalMark) || ch == markChar(GroupMark) ||
+                                             ch == markChar(BaseMark));
+            const bool expected = isLetterOrDigit(ch) || isBlank(ch) || ch == '/' || ch == '@' || mark;
+            ASSERT_EQ((tokenStarts[static_cast<unsigned char>(ch)] & literalGoesOn) != 0, expected) << "character " << c;
+        }
+    };
+    check();
+    swapDecimalMarks(true, false);
+    check();
+    setMark(BaseMark, '#');
+    check();
+    EXPECT_EQ(tokenStarts[static_cast<unsigned char>('\'')] & literalGoesOn, 0u);
+    setMark(GroupMark, '\0');
+    check();
+}
+
 }  // namespace
 }  // namespace kalko
