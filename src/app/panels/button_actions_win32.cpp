@@ -1,15 +1,14 @@
 #include "app/panels/button_actions_win32.h"
 
-#include <string>
+#include <optional>
 
 #include "app/panels/entry_templates.h"
+#include "app/panels/keypads.h"
 #include "app/settings/settings_store.h"
 #include "app/work_area/work_area_files_win32.h"
 #include "app/work_area/work_area_insertion.h"
 #include "app/work_area/work_area_insertion_win32.h"
-#include "base/scanner.h"
 #include "expr/category_lookup.h"
-#include "ui/shape.h"
 
 namespace kalko {
 
@@ -17,50 +16,33 @@ namespace {
 
 bool controlHeld() { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 
-void pressKey(HWND window, WPARAM key) { SendMessageA(window, WM_KEYDOWN, key, 1); }
-
-// Keys of the Numeric Bases keypad, and the output-base keys of the
-// Hexadecimal and Octal keypads, work on the line's base directive.
-bool isBaseKey(const Category* keypad, std::string_view caption) {
-    if (keypad == &categories::keypadsNumericBases) return true;
-    return (keypad == &categories::keypadsHexadecimal || keypad == &categories::keypadsOctal) &&
-           caption.starts_with(markChar(BaseMark));
-}
+void sendKey(HWND window, WPARAM key) { SendMessageA(window, WM_KEYDOWN, key, 1); }
 
 void removeBaseDirective(WorkArea& workArea) {
     const int length = baseDirectiveLength(currentLine(workArea).text);
     if (length != 0) removeFromLine(workArea, 0, length);
 }
 
-void pressBaseKey(WorkArea& workArea, std::string_view caption) {
-    const std::string mark = markText(BaseMark);
-    if (caption == "10") {
-        removeBaseDirective(workArea);
-    } else if (caption == mark) {
-        insertInLine(workArea, mark, false);
-    } else if (caption.starts_with(mark)) {
-        // An output base: the line becomes the directive and its expression.
+void pressKey(WorkArea& workArea, KeyAction action, std::string_view caption) {
+    HWND window = workArea.window;
+    switch (action) {
+    case KeyAction::Type:
+        for (const char c : caption) SendMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 1);
+        break;
+    case KeyAction::ErasePrevious: sendKey(window, VK_BACK); break;
+    case KeyAction::EraseNext: sendKey(window, VK_DELETE); break;
+    case KeyAction::Clear: clearWorkArea(window); break;
+    case KeyAction::Undo: undoEdit(workArea); break;
+    case KeyAction::Redo: redoEdit(workArea); break;
+    case KeyAction::Enter: sendKey(window, VK_RETURN); break;
+    case KeyAction::BasePrefix: insertInLine(workArea, caption, true); break;
+    case KeyAction::BaseMark: insertInLine(workArea, caption, false); break;
+    case KeyAction::OutputBase:
+        // The line becomes the directive and its expression.
         removeBaseDirective(workArea);
         insertIntoLine(workArea, caption, "", true);
-    } else {
-        insertInLine(workArea, caption, true);
-    }
-}
-
-void pressGlyphKey(WorkArea& workArea, const Shape::Glyph* glyph) {
-    HWND window = workArea.window;
-    if (glyph == &Shape::leftArrow) {
-        pressKey(window, VK_BACK);
-    } else if (glyph == &Shape::rightArrow) {
-        pressKey(window, VK_DELETE);
-    } else if (glyph == &Shape::clearSign) {
-        clearWorkArea(window);
-    } else if (glyph == &Shape::undoArrow) {
-        undoEdit(workArea);
-    } else if (glyph == &Shape::redoArrow) {
-        redoEdit(workArea);
-    } else if (glyph == &Shape::enterArrow) {
-        pressKey(window, VK_RETURN);
+        break;
+    case KeyAction::DefaultBase: removeBaseDirective(workArea); break;
     }
 }
 
@@ -69,16 +51,10 @@ void pressGlyphKey(WorkArea& workArea, const Shape::Glyph* glyph) {
 void handlePanelButton(WorkArea& workArea, const SettingsStore& settings, std::string_view panelText,
                        const Button& button) {
     const Category* category = findCategory(panelText);
-    const std::string_view caption = button.caption();
     if (!isWithin(category, &categories::keypads)) {
-        insertEntry(workArea, settings, category, caption);
-    } else if (isBaseKey(category, caption)) {
-        pressBaseKey(workArea, caption);
-    } else if (!caption.empty()) {
-        // Typed characters: they replace a selection as typing does.
-        for (const char c : caption) SendMessageA(workArea.window, WM_CHAR, static_cast<unsigned char>(c), 1);
-    } else {
-        pressGlyphKey(workArea, button.glyph());
+        insertEntry(workArea, settings, category, button.caption());
+    } else if (const std::optional<KeySpec> key = keypadKey(category, button.text())) {
+        pressKey(workArea, key->action, button.caption());
     }
 }
 

@@ -23,28 +23,36 @@ struct NamedKey {
     Colour face;
     Colour textColour;
     const Shape::Glyph* glyph;
+    KeyAction action;
 };
 
 using keyFlag::Repeating;
 using keyFlag::InvertedText;
+using enum KeyAction;
 
-constexpr NamedKey enterKey     = {": Enter (evaluate)", 0, 0, editFace, derived, &Shape::enterArrow};
-constexpr NamedKey erasePrevious = {": Erase previous character", Repeating, 0, editFace, derived, &Shape::leftArrow};
-constexpr NamedKey eraseNext    = {": Erase next character", Repeating, 0, editFace, derived, &Shape::rightArrow};
-constexpr NamedKey clearAll     = {": Clear the work area", 0, 0, editFace, derived, &Shape::clearSign};
-constexpr NamedKey undoLast     = {": Undo last edit", InvertedText, 0, editFace, derived, &Shape::undoArrow};
-constexpr NamedKey redoLast     = {": Redo last undone", InvertedText, 0, editFace, derived, &Shape::redoArrow};
+constexpr NamedKey enterKey      = {": Enter (evaluate)", 0, 0, editFace, derived, &Shape::enterArrow, Enter};
+constexpr NamedKey erasePrevious = {": Erase previous character", Repeating, 0, editFace, derived, &Shape::leftArrow,
+                                    ErasePrevious};
+constexpr NamedKey eraseNext     = {": Erase next character", Repeating, 0, editFace, derived, &Shape::rightArrow,
+                                    EraseNext};
+constexpr NamedKey clearAll      = {": Clear the work area", 0, 0, editFace, derived, &Shape::clearSign, Clear};
+constexpr NamedKey undoLast      = {": Undo last edit", InvertedText, 0, editFace, derived, &Shape::undoArrow, Undo};
+constexpr NamedKey redoLast      = {": Redo last undone", InvertedText, 0, editFace, derived, &Shape::redoArrow, Redo};
 
-constexpr NamedKey prefix2   = {"2': Base 2 prefix", 0, 1, baseFace, black, nullptr};
-constexpr NamedKey prefix8   = {"8': Base 8 prefix", 0, 1, baseFace, black, nullptr};
-constexpr NamedKey prefix16  = {"16': Base 16 prefix", 0, 1, baseFace, black, nullptr};
-constexpr NamedKey baseMark  = {"': Numeric base mark", 0, 1, baseFace, black, nullptr};
-constexpr NamedKey output2   = {"'2: Output in base 2", 0, 1, baseFace, derived, nullptr};
-constexpr NamedKey output8   = {"'8: Output in base 8", 0, 1, baseFace, derived, nullptr};
-constexpr NamedKey output16  = {"'16: Output in base 16", 0, 1, baseFace, derived, nullptr};
-constexpr NamedKey output10  = {"10: Reset output to default base 10", 0, 1, baseFace, derived, nullptr};
-constexpr NamedKey octalPrefix8 = {"8': Base 8 prefix", 0, 0, baseFace, black, nullptr};
-constexpr NamedKey octalOutput8 = {"'8: Output in base 8", 0, 0, baseFace, derived, nullptr};
+// The base keys of the Numeric Bases keypad work on the line's base directive.
+constexpr NamedKey prefix2   = {"2': Base 2 prefix", 0, 1, baseFace, black, nullptr, BasePrefix};
+constexpr NamedKey prefix8   = {"8': Base 8 prefix", 0, 1, baseFace, black, nullptr, BasePrefix};
+constexpr NamedKey prefix16  = {"16': Base 16 prefix", 0, 1, baseFace, black, nullptr, BasePrefix};
+constexpr NamedKey baseMark  = {"': Numeric base mark", 0, 1, baseFace, black, nullptr, BaseMark};
+constexpr NamedKey output2   = {"'2: Output in base 2", 0, 1, baseFace, derived, nullptr, OutputBase};
+constexpr NamedKey output8   = {"'8: Output in base 8", 0, 1, baseFace, derived, nullptr, OutputBase};
+constexpr NamedKey output16  = {"'16: Output in base 16", 0, 1, baseFace, derived, nullptr, OutputBase};
+constexpr NamedKey output10  = {"10: Reset output to default base 10", 0, 1, baseFace, derived, nullptr, DefaultBase};
+// In the Hexadecimal and Octal keypads a prefix is typed like any other key;
+// only the output base works on the directive.
+constexpr NamedKey hexadecimalPrefix16 = {"16': Base 16 prefix", 0, 1, baseFace, black, nullptr, Type};
+constexpr NamedKey octalPrefix8 = {"8': Base 8 prefix", 0, 0, baseFace, black, nullptr, Type};
+constexpr NamedKey octalOutput8 = {"'8: Output in base 8", 0, 0, baseFace, derived, nullptr, OutputBase};
 
 // One row: named keys, then one key per character, then a closing key.
 struct Row {
@@ -54,7 +62,7 @@ struct Row {
 };
 
 constexpr const NamedKey* editingKeys[] = {&erasePrevious, &eraseNext, &clearAll, &undoLast, &redoLast, &enterKey};
-constexpr const NamedKey* hexadecimalBase[] = {&prefix16, &output16};
+constexpr const NamedKey* hexadecimalBase[] = {&hexadecimalPrefix16, &output16};
 constexpr const NamedKey* basePrefixes[] = {&prefix2, &prefix8, &prefix16, &baseMark};
 constexpr const NamedKey* outputBases[] = {&output2, &output8, &output16, &output10};
 constexpr const NamedKey* octalBase[] = {&octalPrefix8, &octalOutput8};
@@ -139,7 +147,7 @@ constexpr OperatorKey operatorKeys[] = {
 };
 
 KeySpec keyOf(const NamedKey& key) {
-    return {key.text, key.flags, key.widthUnits, key.face, key.textColour, key.glyph};
+    return {key.text, key.flags, key.widthUnits, key.face, key.textColour, key.glyph, key.action};
 }
 
 KeySpec operatorKey(std::string text) { return {std::move(text), 0, 0, operatorFace, derived, nullptr}; }
@@ -169,6 +177,15 @@ std::optional<KeypadRows> keypadRows(const Category* category) {
             if (row.last) keys.push_back(keyOf(*row.last));
         }
         return rows;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeySpec> keypadKey(const Category* category, std::string_view text) {
+    if (const auto rows = keypadRows(category)) {
+        for (const std::vector<KeySpec>& keys : *rows)
+            for (const KeySpec& key : keys)
+                if (key.text == text) return key;
     }
     return std::nullopt;
 }

@@ -76,16 +76,18 @@ TEST(Keypads, KeyKinds) {
 
 TEST(Keypads, NamedKeys) {
     const auto basic = keypadRows(&categories::keypadsBasic);
-    const KeySpec enter = {": Enter (evaluate)", 0, 0, 0x00007F, noColour, &Shape::enterArrow};
+    const KeySpec enter = {": Enter (evaluate)", 0, 0, 0x00007F, noColour, &Shape::enterArrow, KeyAction::Enter};
     EXPECT_EQ(basic->at(3).back(), enter);
 
     const auto editing = keypadRows(&categories::keypadsEditing);
     const std::vector<KeySpec> editingKeys = {
-        {": Erase previous character", keyFlag::Repeating, 0, 0x00007F, noColour, &Shape::leftArrow},
-        {": Erase next character", keyFlag::Repeating, 0, 0x00007F, noColour, &Shape::rightArrow},
-        {": Clear the work area", 0, 0, 0x00007F, noColour, &Shape::clearSign},
-        {": Undo last edit", keyFlag::InvertedText, 0, 0x00007F, noColour, &Shape::undoArrow},
-        {": Redo last undone", keyFlag::InvertedText, 0, 0x00007F, noColour, &Shape::redoArrow},
+        {": Erase previous character", keyFlag::Repeating, 0, 0x00007F, noColour, &Shape::leftArrow,
+         KeyAction::ErasePrevious},
+        {": Erase next character", keyFlag::Repeating, 0, 0x00007F, noColour, &Shape::rightArrow,
+         KeyAction::EraseNext},
+        {": Clear the work area", 0, 0, 0x00007F, noColour, &Shape::clearSign, KeyAction::Clear},
+        {": Undo last edit", keyFlag::InvertedText, 0, 0x00007F, noColour, &Shape::undoArrow, KeyAction::Undo},
+        {": Redo last undone", keyFlag::InvertedText, 0, 0x00007F, noColour, &Shape::redoArrow, KeyAction::Redo},
         enter,
     };
     EXPECT_EQ(editing->at(0), editingKeys);
@@ -93,11 +95,12 @@ TEST(Keypads, NamedKeys) {
     const auto hexadecimal = keypadRows(&categories::keypadsHexadecimal);
     EXPECT_EQ(hexadecimal->at(0)[0], (KeySpec{"16': Base 16 prefix", 0, 1, 0x007F7F, 0, nullptr}));
     EXPECT_EQ(hexadecimal->at(0)[1],
-              (KeySpec{"'16: Output in base 16", 0, 1, 0x007F7F, noColour, nullptr}));
+              (KeySpec{"'16: Output in base 16", 0, 1, 0x007F7F, noColour, nullptr, KeyAction::OutputBase}));
 
     const auto octal = keypadRows(&categories::keypadsOctal);
     EXPECT_EQ(octal->at(0)[0], (KeySpec{"8': Base 8 prefix", 0, 0, 0x007F7F, 0, nullptr}));
-    EXPECT_EQ(octal->at(0)[1], (KeySpec{"'8: Output in base 8", 0, 0, 0x007F7F, noColour, nullptr}));
+    EXPECT_EQ(octal->at(0)[1],
+              (KeySpec{"'8: Output in base 8", 0, 0, 0x007F7F, noColour, nullptr, KeyAction::OutputBase}));
 
     const auto bases = keypadRows(&categories::keypadsNumericBases);
     for (const auto& row : *bases) {
@@ -125,6 +128,52 @@ TEST(Keypads, MarkKeysShowTheCurrentMarks) {
     EXPECT_EQ(basic->at(3)[1].text, ",: Decimal mark");
     EXPECT_EQ(punctuation->at(1)[3].text, ",: Decimal mark");
     EXPECT_EQ(punctuation->at(1)[4].text, ".: Group mark");
+}
+
+// One letter per key: T types its caption, < and > erase the character
+// before and after the caret, C clears, U and R undo and redo, E is Enter;
+// P puts a base prefix and M the base mark in front of the selection, O sets
+// the line's output base and D removes it.
+std::vector<std::string> actionRows(const KeypadRows& rows) {
+    std::vector<std::string> out;
+    for (const auto& row : rows) {
+        std::string& line = out.emplace_back();
+        for (const KeySpec& key : row) line += "T<>CUREPMOD"[static_cast<int>(key.action)];
+    }
+    return out;
+}
+
+// The actions as the keys' captions and glyphs gave them before each key
+// carried its own: a prefix key types in the Hexadecimal and Octal keypads
+// and goes in front of the selection in the Numeric Bases keypad.
+TEST(Keypads, EveryKeyCarriesItsAction) {
+    const std::vector<std::string> sixTyped(6, "TTTTTT");
+    const KeypadCase cases[] = {
+        {"Keypads.Basic", {"TTTTTT", "TTTTTT", "TTTTTT", "TTTTTE"}},
+        {"Keypads.Editing", {"<>CURE"}},
+        {"Keypads.Hexadecimal", {"TOTTT", "TTTTTT", "TTTTTT", "TTTTTT", "TTTTTE"}},
+        {"Keypads.Numeric Bases", {"PPPM", "OOOD"}},
+        {"Keypads.Octal", {"TOTTTT", "TTTTTT", "TTTTTT", "TTTTTE"}},
+        {"Keypads.Punctuation", {"TTTTTT", "TTTTTT", "TTTTTT"}},
+        {"Keypads.Thirty-six digits", sixTyped},
+    };
+    for (const bool comma : {false, true}) {
+        swapDecimalMarks(comma, false);
+        for (const KeypadCase& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + (comma ? " comma" : ""));
+            const Category* keypad = findCategory(c.path);
+            const auto rows = keypadRows(keypad);
+            ASSERT_TRUE(rows);
+            EXPECT_EQ(actionRows(*rows), c.rows);
+            // A click finds its key by the button's text.
+            for (const auto& row : *rows)
+                for (const KeySpec& key : row) EXPECT_EQ(keypadKey(keypad, key.text), key) << key.text;
+        }
+    }
+    resetMarks();
+    EXPECT_FALSE(keypadKey(&categories::keypadsBasic, "7: Seven"));
+    EXPECT_FALSE(keypadKey(&categories::keypadsBasic, "16': Base 16 prefix"));
+    EXPECT_FALSE(keypadKey(findCategory("Units.L.Length"), "m: Metre"));
 }
 
 }  // namespace
