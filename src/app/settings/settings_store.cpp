@@ -3,8 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
-
-#include "app/settings/settings_rules.h"
+#include <vector>
 
 namespace kalko {
 
@@ -30,18 +29,6 @@ std::span<const std::uint8_t> bytesOf(const FormatTable& table) {
 bool isFlag(int id) { return id >= setting::PositionLeft && id <= setting::CommaDecimalMark; }
 
 const std::string emptyText;
-
-// Registry value names.
-constexpr const char* flagsName = "Flags";
-constexpr const char* buttonSizeName = "Button Size";
-constexpr const char* selectedFormatName = "Selected format";
-constexpr const char* hotkeyName = "Hotkey";
-constexpr const char* windowRectName = "Window Rect";
-constexpr const char* selectedPanelsName = "Selected Panels";
-constexpr const char* numericFormatsName = "Numeric formats";
-constexpr const char* fontName = "Font";
-constexpr const char* defaultFileName = "Default File";
-constexpr const char* buttonPanelsName = "Button Panels";
 
 }  // namespace
 
@@ -152,41 +139,43 @@ void SettingsStore::resetFormats() {
 }
 
 void SettingsStore::load(SettingsStorage& storage) {
-    storage.readDword(flagsName, flags_);
-    if (std::uint32_t size; storage.readDword(buttonSizeName, size)) buttonSize_ = clampedButtonSize(size);
-    if (std::uint32_t format; storage.readDword(selectedFormatName, format) && isSelectedFormat(format))
-        selectedFormat_ = format;
-    if (std::uint32_t key; storage.readDword(hotkeyName, key) && isHotKey(key)) hotkey_ = key;
-
-    std::array<std::int32_t, 4> rect;
-    if (storage.readFixed(windowRectName, StoredType::Binary, rect.data(), windowRectSize) && isWindowRect(rect))
-        std::memcpy(windowRect_.data(), rect.data(), windowRectSize);
-    selectedPanels_ = storage.readBlock(selectedPanelsName).value_or(std::vector<std::uint8_t>{});
-    // Each damaged word falls back to its own preset; the others stay.
-    if (FormatTable stored; storage.readFixed(numericFormatsName, StoredType::Binary, stored.data(), formatTableSize)) {
-        for (std::uint32_t i = 0; i < formatTypeCount; ++i)
-            formats_[i] = isFormatWord(stored[i], i) ? stored[i] : formatPresets[i];
+    for (const SettingRow& row : settingRows) {
+        switch (row.kind) {
+        case SettingKind::Flags: storage.readDword(row.name, flags_); break;
+        case SettingKind::Word:
+            if (std::uint32_t stored; storage.readDword(row.name, stored)) {
+                if (const auto kept = row.wordRule(stored)) writeInt(row.id, static_cast<std::int32_t>(*kept));
+            }
+            break;
+        case SettingKind::Fixed:
+            if (std::vector<std::uint8_t> stored(row.size);
+                storage.readFixed(row.name, StoredType::Binary, stored.data(), row.size) && row.blockRule(stored))
+                writeBinary(row.id, stored.data(), row.size);
+            break;
+        case SettingKind::Block: {
+            const auto stored = storage.readBlock(row.name);
+            writeBinary(row.id, stored ? stored->data() : nullptr, stored ? stored->size() : 0);
+            break;
+        }
+        case SettingKind::Text:
+            if (const auto stored = storage.readText(row.name)) {
+                if (const auto kept = row.textRule(*stored)) writeString(row.id, *kept);
+            }
+            break;
+        }
     }
-    if (std::array<std::uint8_t, fontRecordSize> font;
-        storage.readFixed(fontName, StoredType::Binary, font.data(), fontRecordSize) && isFontRecord(font))
-        font_ = font;
-
-    if (auto text = storage.readText(defaultFileName); text && isDefaultFileName(*text))
-        defaultFile_ = std::move(*text);
-    if (auto text = storage.readText(buttonPanelsName)) writeString(setting::ButtonPanels, sanePanelList(*text));
 }
 
 void SettingsStore::save(SettingsStorage& storage) const {
-    storage.writeDword(flagsName, flags_);
-    storage.writeDword(buttonSizeName, buttonSize_);
-    storage.writeDword(selectedFormatName, selectedFormat_);
-    storage.writeDword(hotkeyName, hotkey_);
-    storage.writeBlock(windowRectName, windowRect_);
-    storage.writeBlock(selectedPanelsName, selectedPanels_);
-    storage.writeBlock(numericFormatsName, bytesOf(formats_));
-    storage.writeBlock(fontName, font_);
-    storage.writeText(defaultFileName, defaultFile_);
-    storage.writeText(buttonPanelsName, buttonPanels_);
+    for (const SettingRow& row : settingRows) {
+        switch (row.kind) {
+        case SettingKind::Flags: storage.writeDword(row.name, flags_); break;
+        case SettingKind::Word: storage.writeDword(row.name, static_cast<std::uint32_t>(readInt(row.id))); break;
+        case SettingKind::Fixed:
+        case SettingKind::Block: storage.writeBlock(row.name, readBinary(row.id)); break;
+        case SettingKind::Text: storage.writeText(row.name, readString(row.id)); break;
+        }
+    }
 }
 
 }  // namespace kalko

@@ -12,51 +12,10 @@
 #include <vector>
 
 #include "app/settings/settings_storage.h"
+#include "app/settings/settings_table.h"
 #include "numbers/output_formats.h"
 
 namespace kalko {
-
-// Setting ids. Ids 1 to 21 are the on/off flags, bit id - 1 of one word.
-namespace setting {
-enum Id : int {
-    PositionLeft         = 1,
-    PositionRight        = 2,
-    PositionTop          = 3,
-    PositionBottom       = 4,
-    ReadDefaultAtStartup = 5,
-    SaveDefaultAtExit    = 6,
-    AlwaysVisible        = 7,
-    HideButtons          = 8,
-    AddDeg               = 9,
-    AddGrad              = 10,
-    AddRad               = 11,
-    ClosedMinimised      = 12,
-    ClosedMaximised      = 13,
-    DesktopIcon          = 14,
-    TrayIcon             = 15,
-    QuickLaunchIcon      = 16,
-    StartMenuIcon        = 17,
-    StartupIcon          = 18,
-    NumLockOn            = 19,
-    ToggleStartup        = 20,
-    CommaDecimalMark     = 21,
-    ButtonSize           = 23,
-    SelectedFormat       = 24,
-    Hotkey               = 25,
-    DefaultFile          = 27,
-    ButtonPanels         = 29,
-    WindowRect           = 31,
-    SelectedPanels       = 32,
-    NumericFormats       = 33,
-    Font                 = 35,
-};
-}  // namespace setting
-
-// Sizes of the fixed blocks: four 32-bit integers, seven format words, one
-// LOGFONTA record.
-constexpr std::size_t windowRectSize = 16;
-constexpr std::size_t formatTableSize = 28;
-constexpr std::size_t fontRecordSize = 60;
 
 // Maker, product and version: the names of the settings' key below "Software".
 struct SettingsIdentity {
@@ -95,9 +54,9 @@ public:
     void resetDefaults();
     void resetFormats();
 
-    // Every value that is missing, of another type or size, or breaks its
-    // rule (settings_rules.h) leaves what memory holds; a damaged format word
-    // falls back to its preset.
+    // The values of settingRows, in their order. Every value that is
+    // missing, of another type or size, or breaks its rule (settings_rules.h)
+    // leaves what memory holds; a damaged format word falls back to its preset.
     void load(SettingsStorage& storage);
     void save(SettingsStorage& storage) const;
 
