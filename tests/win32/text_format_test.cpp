@@ -163,6 +163,38 @@ TEST_F(TextFormat, AReplacedRangeIsOneUndoStep) {
     expectColour(0, 3, red);
 }
 
+// A rich-text piece over a range: every character as it was given, braces,
+// backslashes, tabs and those beyond the code page included, each run in its
+// colour with plain effects, in one undo step.
+TEST_F(TextFormat, APieceReplacesARangeInOneUndoStep) {
+    replaceRange(edit, "first\nold line\nlast", 0x260400, 0, 0);  // red, bold
+    RichTextPiece piece;
+    piece.append(u"{a}\\b\tc \u03C0 \U0001D70B", 0x040000);
+    piece.append(u" = 5", 0x0C0000);
+    piece.append(u"\n\n5", 0x040000);
+    ASSERT_TRUE(replaceRange(edit, piece, 6, 14));
+    const std::wstring line = L"{a}\\b\tc \x03C0 \xD835\xDF0B";
+    wchar_t buffer[256] = {};
+    GetWindowTextW(edit, buffer, 256);
+    EXPECT_EQ(std::wstring(buffer), L"first\r\n" + line + L" = 5\r\n\r\n5\r\nlast");
+    const int at = 6 + static_cast<int>(line.size());
+    DWORD caret = 0;
+    SendMessageA(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    EXPECT_EQ(static_cast<int>(caret), at + 7);
+    expectColour(6, at, black);
+    expectColour(at, at + 4, blue);
+    expectColour(at + 4, at + 7, black);
+    const CHARFORMATA format = formatOf(6, at + 7);
+    EXPECT_EQ(format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT), 0u);
+    EXPECT_EQ(format.yHeight, defaultFormat().yHeight);
+    SendMessageA(edit, EM_UNDO, 0, 0);
+    EXPECT_EQ(text(), "first\r\nold line\r\nlast");
+    expectColour(0, 19, red);
+    SendMessageA(edit, EM_REDO, 0, 0);
+    expectColour(at, at + 4, blue);
+    expectColour(at + 4, at + 7, black);
+}
+
 TEST_F(TextFormat, AnEmptyTextOnlyDeletes) {
     replaceRange(edit, "12345", 0, 0, 0);
     EXPECT_EQ(SendMessageA(edit, EM_CANUNDO, 0, 0), FALSE);

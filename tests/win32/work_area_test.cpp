@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/command_ids.h"
@@ -263,21 +264,23 @@ TEST_F(WorkAreaKeys, ControlEnterEvaluatesNothing) {
     EXPECT_EQ(text().substr(0, 4), "2+3\n");
 }
 
-TEST_F(WorkAreaKeys, EscapeUndoesOneWriteAtATimeAndShiftEscapeRedoes) {
+// The result, the blank line and its copy are one edit: one Escape takes
+// them away, Shift+Escape brings them back as Enter wrote them.
+TEST_F(WorkAreaKeys, EscapeTakesTheResultAwayInOneStepAndShiftEscapeRedoes) {
     type("2+3");
     enter();
     escape();
-    EXPECT_EQ(text(), "2+3 = 5\n\n");
-    escape();
-    EXPECT_EQ(text(), "2+3 = 5");
-    escape();
     EXPECT_EQ(text(), "2+3");
+    expectColour(0, 3, black);
+    expectCaret(3);
     {
         HeldKey shift(VK_SHIFT);
         escape();
     }
-    EXPECT_EQ(text(), "2+3 = 5");
+    EXPECT_EQ(text(), "2+3 = 5\n\n5");
+    expectColour(0, 3, black);
     expectColour(3, 7, blue);
+    expectColour(7, 10, black);
     escape();
     escape();  // the expression as Enter rewrote it gives way to the typed one
     EXPECT_EQ(text(), "2+3");
@@ -287,13 +290,13 @@ TEST_F(WorkAreaKeys, EscapeUndoesOneWriteAtATimeAndShiftEscapeRedoes) {
 
 // Enter makes the line its expression in black in one edit, and writes no
 // more than it must: an expression that already stands so stays untouched.
-// Escape takes the result away piece by piece, then that one edit.
+// Escape takes the result away, then that one edit; Shift+Escape redoes both.
 TEST_F(WorkAreaKeys, TheExpressionBecomesBlackInOneEdit) {
     constexpr TextAttributes redText = 0x260000;
     const struct {
         const char* line;
         TextAttributes attributes;
-        const char* lineBefore;  // after the fourth Escape
+        const char* lineBefore;  // after the second Escape
         COLORREF colourBefore;
     } cases[] = {
         {"2+3",     0x060000, "",        black},  // nothing to undo but the line's own writing
@@ -313,13 +316,28 @@ TEST_F(WorkAreaKeys, TheExpressionBecomesBlackInOneEdit) {
         expectColour(0, 3, black);
         expectColour(3, 7, blue);
         expectColour(7, 10, black);
+        // The default format with plain effects, as every write of the work area.
         EXPECT_FALSE(formatOf(0, 3).dwEffects & CFE_BOLD);
-        for (int i = 0; i < 3; ++i) escape();
+        select(3, 7);
+        EXPECT_TRUE(selectionHasFormat(edit, 0x0C0000));
+        select(7, 10);
+        EXPECT_TRUE(selectionHasFormat(edit, 0x040000));
+        select(10, 10);
+        escape();
         EXPECT_EQ(text(), "2+3");
         expectColour(0, 3, black);
         escape();
         EXPECT_EQ(text(), c.lineBefore);
         if (*c.lineBefore) expectColour(0, static_cast<LONG>(std::strlen(c.lineBefore)), c.colourBefore);
+        {
+            HeldKey shift(VK_SHIFT);
+            escape();
+            escape();
+        }
+        EXPECT_EQ(text(), "2+3 = 5\n\n5");
+        expectColour(0, 3, black);
+        expectColour(3, 7, blue);
+        expectColour(7, 10, black);
     }
 }
 
@@ -527,6 +545,28 @@ TEST_F(WorkAreaKeys, LineHeightFollowsTheFont) {
     type("2+3");
     enter();
     EXPECT_STREQ(formatOf(0, 10).szFaceName, "Tahoma");
+}
+
+// The result is written in the work area's font and size with plain effects,
+// as the expression is, also where the font is italic.
+TEST_F(WorkAreaKeys, TheResultTakesTheWorkAreaFont) {
+    LOGFONTA font = {};
+    font.lfHeight = -20;
+    font.lfItalic = TRUE;
+    std::strcpy(font.lfFaceName, "Tahoma");
+    applyFont(edit, &font);
+    CHARFORMATA standard = {};
+    standard.cbSize = sizeof standard;
+    SendMessageA(edit, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&standard));
+    type("2+3");
+    enter();
+    for (const auto& [from, to] : {std::pair{0, 3}, {3, 7}, {7, 10}}) {
+        SCOPED_TRACE(testing::Message() << "characters " << from << " to " << to);
+        const CHARFORMATA format = formatOf(from, to);
+        EXPECT_STREQ(format.szFaceName, "Tahoma");
+        EXPECT_EQ(format.yHeight, standard.yHeight);
+        EXPECT_EQ(format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE), 0u);
+    }
 }
 
 TEST(SystemLibraries, AreLoadedFromTheSystemFolder) {

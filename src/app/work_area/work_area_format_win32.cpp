@@ -132,6 +132,21 @@ void setSelectionFormat(HWND workArea, TextAttributes attributes) {
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
+// Rich text in memory handed to the control piece by piece.
+struct RichTextSource {
+    std::string text;
+    std::size_t at = 0;
+};
+
+DWORD CALLBACK readRichText(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    auto* source = reinterpret_cast<RichTextSource*>(cookie);
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(size, 0L)), source->text.size() - source->at);
+    std::memcpy(buffer, source->text.data() + source->at, n);
+    source->at += n;
+    *done = static_cast<LONG>(n);
+    return 0;
+}
+
 }  // namespace
 
 LOGFONTA storedFont(const SettingsStore& settings) {
@@ -270,6 +285,29 @@ int replaceRange(HWND workArea, std::wstring_view text, TextAttributes attribute
     SendMessageW(workArea, EM_HIDESELECTION, FALSE, 0);
     SendMessageW(workArea, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(written.c_str()));
     return static_cast<int>(written.size());
+}
+
+void appendText(RichTextPiece& piece, std::string_view text, TextAttributes colour) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    const std::wstring characters = wideText(text);
+    piece.append(std::u16string_view(reinterpret_cast<const char16_t*>(characters.data()), characters.size()),
+                 colour);
+}
+
+bool replaceRange(HWND workArea, const RichTextPiece& piece, int start, int end) {
+    SendMessageW(workArea, EM_HIDESELECTION, TRUE, 0);
+    if (end == start) {
+        placeCaret(workArea, start);
+        // Sets how the piece is written where nothing is replaced; records nothing.
+        setSelectionFormat(workArea, textAttribute::SetColour);
+    } else {
+        SendMessageW(workArea, EM_SETSEL, start, end);
+    }
+    RichTextSource source = {piece.text()};
+    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, readRichText};
+    SendMessageW(workArea, EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
+    SendMessageW(workArea, EM_HIDESELECTION, FALSE, 0);
+    return stream.dwError == 0;
 }
 
 void setCaret(HWND workArea, int start, int end) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/work_area/rich_text_piece.h"
 #include "app/work_area/text_attributes.h"
 
 namespace kalko {
@@ -35,6 +36,17 @@ LOGFONTA currentFont(HWND workArea);
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end);
 // The same with the characters as the control holds them.
 int replaceRange(HWND workArea, std::wstring_view text, TextAttributes attributes, int start, int end);
+
+// Appends a text of the code page to the piece.
+void appendText(RichTextPiece& piece, std::string_view text, TextAttributes colour);
+
+// Replaces the characters from start to end (an insertion point when they
+// meet) by the piece as one undoable edit, and leaves the caret after it. The
+// piece's characters take their font from the default format at an insertion
+// point, and from the first replaced character otherwise, which has it too:
+// the work area's font is given to all text. Answers whether the control read
+// the whole piece.
+bool replaceRange(HWND workArea, const RichTextPiece& piece, int start, int end);
 
 // A text of the code page, as the control's characters.
 std::wstring wideText(std::string_view text);

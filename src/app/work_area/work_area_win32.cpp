@@ -82,14 +82,10 @@ std::wstring textRange(HWND window, int from, int to) {
     return std::wstring(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
 }
 
-// Where the caret stands after the last replacement.
-int caretPosition(HWND window) { return static_cast<int>(selection(window).cpMax); }
-
-// Writes a piece at the caret as its own undoable edit; answers the caret after it.
-int writeAt(HWND window, int position, std::string_view text, TextAttributes attributes) {
+// Writes a text at a position as an undoable edit of its own.
+void writeAt(HWND window, int position, std::string_view text, TextAttributes attributes) {
     SendMessageA(window, EM_STOPGROUPTYPING, 0, 0);
     replaceRange(window, text, attributes, position, 0);
-    return caretPosition(window);
 }
 
 void refreshFont(const WorkArea& workArea) {
@@ -431,10 +427,14 @@ void evaluateLine(WorkArea& workArea) {
         }
         break;
     case LineAction::Result: {
-        int at = writeExpression(window, line, answer.expression, blackText);
-        at = writeAt(window, at, resultSeparator() + answer.result, blueText);
-        at = writeAt(window, at, "\n\n", blackText);
-        writeAt(window, at, answer.result, blackText);
+        const int at = writeExpression(window, line, answer.expression, blackText);
+        // The result, the blank line and its copy in one edit, which one
+        // Escape takes away: the control lays a changed paragraph out anew,
+        // in a time that grows with the square of its length.
+        RichTextPiece piece;
+        appendText(piece, resultSeparator() + answer.result, blueText);
+        appendText(piece, "\n\n" + answer.result, blackText);
+        replaceRange(window, piece, at, at);
         break;
     }
     case LineAction::Error:
