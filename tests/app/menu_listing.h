@@ -11,6 +11,7 @@ namespace kalko::test {
 // the generated "&Buttons" items are listed without their items.
 inline constexpr const char* commandMenuListingNt = R"(&File\tAlt+F >
   &Clear = 288
+  Co&py Result\tCtrl+Shift+C = 290
   -
   Select &Default Work Area File = 324
   &Read Default File = 320

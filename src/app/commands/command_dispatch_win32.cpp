@@ -13,6 +13,7 @@
 #include "app/dialogs/hot_key_dialog_win32.h"
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
+#include "app/work_area/copy_result_win32.h"
 #include "base/scanner.h"
 #include "ui/placement_win32.h"
 
@@ -95,6 +96,9 @@ void dispatchCommand(MainWindow& mainWindow, CommandId id) {
 
     switch (id) {
     case cmd::Clear: clearWorkArea(mainWindow); break;
+    case cmd::CopyResult:
+        if (mainWindow.workArea()) copyResult(*mainWindow.workArea());
+        break;
     case cmd::ReadDefaultFile: readDefaultFile(mainWindow); break;
     case cmd::SaveDefaultFile: saveDefaultFile(mainWindow); break;
     case cmd::SelectDefaultFile: selectDefaultFile(mainWindow); break;
