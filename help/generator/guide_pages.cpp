@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "catalogue/function_table.h"
 #include "catalogue/special_table.h"
@@ -24,8 +25,31 @@ std::string attribute(std::string_view tag, std::string_view name) {
     return std::string(tag.substr(start, tag.find('"', start) - start));
 }
 
-// Checks each <pre class="sheet"> of a page with the format (by the name
-// the kalko command knows it by) and the decimal mark its attributes name.
+// The format word a tag names (by the name the kalko command knows the
+// format by), and whether it asks for the decimal comma.
+struct TagFormat {
+    std::uint32_t word = formatPresets[0].word;
+    bool comma = false;
+};
+
+TagFormat formatOfTag(Site& site, std::string_view tag, const std::string& where) {
+    TagFormat format;
+    if (const std::string name = attribute(tag, "data-format"); !name.empty()) {
+        bool known = false;
+        for (const OutputFormat& output : outputFormats) {
+            if (name == output.name) {
+                format.word = output.preset.word;
+                known = true;
+            }
+        }
+        if (!known) site.problem(where + ": no output format " + name);
+    }
+    format.comma = attribute(tag, "data-comma") == "yes";
+    return format;
+}
+
+// Checks each <pre class="sheet"> of a page with the format and the decimal
+// mark its attributes name.
 void checkSheets(Site& site, const std::string& page, const std::string& where) {
     for (std::size_t at = page.find("<pre class=\"sheet\""); at != std::string::npos;
          at = page.find("<pre class=\"sheet\"", at + 1)) {
@@ -35,20 +59,48 @@ void checkSheets(Site& site, const std::string& page, const std::string& where) 
             site.problem(where + ": a sheet is not closed");
             return;
         }
-        const std::string_view tag(page.data() + at, tagEnd - at);
-        std::uint32_t word = formatPresets[0].word;
-        if (const std::string name = attribute(tag, "data-format"); !name.empty()) {
-            bool known = false;
-            for (const OutputFormat& format : outputFormats) {
-                if (name == format.name) {
-                    word = format.preset.word;
-                    known = true;
-                }
-            }
-            if (!known) site.problem(where + ": no output format " + name);
+        const TagFormat format = formatOfTag(site, std::string_view(page.data() + at, tagEnd - at), where);
+        checkSheet(site, unescapeHtml(page.substr(tagEnd + 1, end - tagEnd - 1)), format.word, format.comma, where);
+    }
+}
+
+// The text of a table cell without its tags.
+std::string cellText(std::string_view cell) {
+    std::string text;
+    bool inTag = false;
+    for (char c : cell) {
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+        } else if (!inTag) {
+            text += c;
         }
-        const bool comma = attribute(tag, "data-comma") == "yes";
-        checkSheet(site, unescapeHtml(page.substr(tagEnd + 1, end - tagEnd - 1)), word, comma, where);
+    }
+    return unescapeHtml(text);
+}
+
+// Checks each <table data-copy="yes"> of a page: in every row of two cells,
+// the first is a line as Enter leaves it, the second what "Copy Result"
+// puts on the clipboard from it.
+void checkCopies(Site& site, const std::string& page, const std::string& where) {
+    for (std::size_t at = page.find("<table data-copy=\"yes\""); at != std::string::npos;
+         at = page.find("<table data-copy=\"yes\"", at + 1)) {
+        const std::size_t tagEnd = page.find('>', at);
+        const std::size_t end = page.find("</table>", tagEnd);
+        if (tagEnd == std::string::npos || end == std::string::npos) {
+            site.problem(where + ": a table is not closed");
+            return;
+        }
+        const TagFormat format = formatOfTag(site, std::string_view(page.data() + at, tagEnd - at), where);
+        const std::string_view rows(page.data() + tagEnd, end - tagEnd);
+        for (std::size_t row = rows.find("<tr>"); row != std::string_view::npos; row = rows.find("<tr>", row + 1)) {
+            const std::string_view cells = rows.substr(row, rows.find("</tr>", row) - row);
+            std::vector<std::string> texts;
+            for (std::size_t cell = cells.find("<td>"); cell != std::string_view::npos;
+                 cell = cells.find("<td>", cell + 1)) {
+                texts.push_back(cellText(cells.substr(cell + 4, cells.find("</td>", cell) - cell - 4)));
+            }
+            if (texts.size() == 2) checkCopy(site, texts[0], texts[1], format.word, format.comma, where);
+        }
     }
 }
 
@@ -146,6 +198,7 @@ void writeGuide(Site& site, const std::filesystem::path& sources) {
         text << source.rdbuf();
         const std::string body = substitute(text.str());
         checkSheets(site, body, file);
+        checkCopies(site, body, file);
         site.writePage(file, fields[1], body);
         site.addKeyword(fields[1], file, fields[1]);
     }

@@ -61,6 +61,10 @@ private:
 // `sheet` is plain text (not HTML); `where` names it in the problem.
 void checkSheet(Site& site, std::string_view sheet, std::uint32_t formatWord, bool comma,
                 const std::string& where);
+// Records a problem unless the line reads as Enter leaves it and "Copy
+// Result" puts exactly `copied` on the clipboard.
+void checkCopy(Site& site, std::string_view line, std::string_view copied, std::uint32_t formatWord, bool comma,
+               const std::string& where);
 // A sheet as HTML, for a page.
 std::string sheetHtml(std::string_view sheet);
 

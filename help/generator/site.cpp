@@ -1,6 +1,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "app/work_area/plain_result.h"
 #include "expr/line_rules.h"
 #include "base/scanner.h"
 #include "help_site.h"
@@ -116,6 +117,18 @@ void checkSheet(Site& site, std::string_view sheet, std::uint32_t formatWord, bo
         start = end + 1;
     }
     swapDecimalMarks(false, false);
+}
+
+void checkCopy(Site& site, std::string_view line, std::string_view copied, std::uint32_t formatWord, bool comma,
+               const std::string& where) {
+    swapDecimalMarks(comma, false);
+    const ResultCopy copy = resultCopy(line, NumberFormat{formatWord});
+    swapDecimalMarks(false, false);
+    if (copy.enter) {
+        site.problem(where + ": \"" + std::string(line) + "\" is not as Enter leaves it");
+    } else if (copy.text != copied) {
+        site.problem(where + ": \"" + std::string(line) + "\" copies \"" + copy.text.value_or("") + "\"");
+    }
 }
 
 std::string sheetHtml(std::string_view sheet) {
