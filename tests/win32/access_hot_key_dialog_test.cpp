@@ -11,6 +11,7 @@
 #include "app/dialogs/hot_key_dialog_win32.h"
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
@@ -93,12 +94,6 @@ protected:
         settings.writeInt(setting::Hotkey, ctrlAltK);
     }
     void TearDown() override { DestroyWindow(owner); }
-
-    // The posted close and the posted change, handled as the message loop would.
-    void pump() {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    }
 
     HWND open() {
         HWND dialog = openHotKeyDialog(workArea, settings);
@@ -216,14 +211,14 @@ TEST(HotKeyDialogOfTheMainWindow, IsItsAuxiliaryWindowUntilItCloses) {
     EXPECT_EQ(mainWindow.auxWindow(), dialog) << "one at a time";
 
     SendMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    pump();
     EXPECT_FALSE(IsWindow(dialog));
     SetFocus(nullptr);
     SetFocus(window);
     EXPECT_EQ(GetFocus(), mainWindow.workArea()->window) << "the focus goes to the work area again";
 
     SendMessageA(window, WM_CLOSE, 0, 1);
+    MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
     UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));
@@ -247,14 +242,14 @@ TEST(HotKeyDialogOfTheMainWindow, ANewKeyRemakesTheShortcutsThatAreOn) {
     SendMessageA(window, WM_COMMAND, 1394, 0);
     SendMessageA(GetFocus(), HKM_SETHOTKEY, shiftCtrlF9, 0);
     SendMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    pump();
     EXPECT_EQ(readLink(link).hotKey, shiftCtrlF9) << "the desktop shortcut carries the new key";
     EXPECT_TRUE(settings.readFlag(setting::DesktopIcon));
 
     SendMessageA(window, WM_COMMAND, 1377, 0);
     EXPECT_FALSE(readLink(link).read);
     SendMessageA(window, WM_CLOSE, 0, 1);
+    MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
     UnregisterClassA(mainWindowClass, GetModuleHandleA(nullptr));

@@ -8,6 +8,7 @@
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
 #include "app/window/start_up_win32.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
@@ -35,13 +36,6 @@ protected:
         return window;
     }
     void click(HWND window) { SendMessageA(window, MSG_TRAY_NOTIFY, trayIconId, WM_LBUTTONDOWN); }
-    // Posted messages, handled as the message loop would.
-    void pump() {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message != WM_QUIT) DispatchMessageA(&message);
-        }
-    }
     void TearDown() override {
         if (mainWindow.window()) SendMessageA(mainWindow.window(), WM_CLOSE, 0, 1);
         pump();

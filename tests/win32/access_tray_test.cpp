@@ -6,6 +6,7 @@
 
 #include "app/access/tray_icon_win32.h"
 #include "app/settings/settings_store.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
@@ -28,12 +29,6 @@ public:
     }
     ~TestWindow() { DestroyWindow(window_); }
     HWND get() const { return window_; }
-
-    // Messages posted to the window, handled as the message loop would.
-    void pump() {
-        MSG message;
-        while (PeekMessageA(&message, window_, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    }
 
     int closes = 0;
     LPARAM lastCloseParam = -1;
@@ -125,14 +120,14 @@ TEST_F(TrayTest, TheToggleChangesFlagAndCheckMarkOnlyWhenTheShellAgrees) {
 TEST_F(TrayTest, RemovingTheIconEndsAHiddenProgramOnly) {
     toggleTrayIcon(window.get(), commandMenu, settings);
     removeTrayIcon(window.get(), commandMenu, settings);
-    window.pump();
+    pump(window.get());
     EXPECT_FALSE(settings.readFlag(setting::TrayIcon));
     EXPECT_EQ(window.closes, 0) << "the window is showing";
 
     toggleTrayIcon(window.get(), commandMenu, settings);
     ShowWindow(window.get(), SW_HIDE);
     removeTrayIcon(window.get(), commandMenu, settings);
-    window.pump();
+    pump(window.get());
     EXPECT_FALSE(settings.readFlag(setting::TrayIcon));
     EXPECT_EQ(window.closes, 1);
     EXPECT_EQ(window.lastCloseParam, 0) << "an ordinary close, which now ends the program";

@@ -13,6 +13,7 @@
 #include "app/window/main_window_win32.h"
 #include "base/scanner.h"
 #include "ui/platform/platform_family_win32.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
@@ -93,10 +94,7 @@ protected:
         swapDecimalMarks(false, false);
         // Dispatched, not only taken: a window left needing paint (another
         // suite's) would otherwise post WM_PAINT for ever.
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message != WM_QUIT) DispatchMessageA(&message);
-        }
+        pump();
     }
 };
 

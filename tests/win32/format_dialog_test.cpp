@@ -15,20 +15,11 @@
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
 #include "ui/toolkit_win32.h"
+#include "win32/message_pump.h"
 #include "win32/program_process.h"
 
 namespace kalko {
 namespace {
-
-// Posted closings and repaints run here; every message taken is dispatched.
-void pump() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 
 BOOL CALLBACK collectFormatDialog(HWND window, LPARAM list) {
     char name[32] = {};

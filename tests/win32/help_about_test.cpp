@@ -15,18 +15,10 @@
 #include "ui/metrics.h"
 #include "ui/platform/window_class_win32.h"
 #include "win32/main_window_fixture.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
-
-void pump() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 
 using Content = std::vector<std::pair<HWND, std::string>>;
 

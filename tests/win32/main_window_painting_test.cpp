@@ -14,17 +14,15 @@
 #include "app/window/main_window_win32.h"
 #include "ui/toolkit_win32.h"
 #include "win32/main_window_fixture.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
 
-void pump() {
+// Paints that follow paints come in a few rounds.
+void pumpPaints() {
     for (int round = 0; round < 5; ++round) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        pump();
         Sleep(20);
     }
 }
@@ -62,7 +60,7 @@ TEST_F(MainWindowPainting, ButtonFacesStayDrawnWhenTheWindowMovesOrChangesState)
     HWND window = mainWindow.create(GetModuleHandleA(nullptr), SW_SHOWNORMAL);
     ASSERT_NE(window, nullptr);
     SetForegroundWindow(window);
-    pump();
+    pumpPaints();
     ASSERT_EQ(mainWindow.openPanels().size(), 1u);
     const Component* seven = mainWindow.openPanels()[0]->find("7", false, false);
     const Component* close = mainWindow.controlPanel()->find("C: Close the window", false, false);
@@ -92,7 +90,7 @@ TEST_F(MainWindowPainting, ButtonFacesStayDrawnWhenTheWindowMovesOrChangesState)
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.make();
-        pump();
+        pumpPaints();
         for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_TRUE(pixelsOf(faces[i]) == drawn[i]) << "face " << i;
     }
 }
