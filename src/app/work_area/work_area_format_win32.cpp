@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/settings/settings_store.h"
+#include "ui/platform/com_ptr_win32.h"
 #include "ui/platform/handles_win32.h"
 
 namespace kalko {
@@ -62,17 +63,10 @@ CHARFORMATA formatFor(HWND workArea, TextAttributes attributes) {
 class TextDocument {
 public:
     explicit TextDocument(HWND workArea) {
-        IRichEditOle* ole = nullptr;
-        SendMessageA(workArea, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
-        if (!ole) return;
-        if (FAILED(ole->QueryInterface(textDocumentId, reinterpret_cast<void**>(&document_)))) document_ = nullptr;
-        ole->Release();
+        ComPtr<IRichEditOle> ole;
+        SendMessageA(workArea, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.out()));
+        document_ = ole.query<ITextDocument>(textDocumentId);
     }
-    ~TextDocument() {
-        if (document_) document_->Release();
-    }
-    TextDocument(const TextDocument&) = delete;
-    TextDocument& operator=(const TextDocument&) = delete;
 
     // False (and recording goes on) where the control cannot do it.
     bool suspendUndo() { return document_ && SUCCEEDED(document_->Undo(tomSuspend, nullptr)); }
@@ -80,14 +74,13 @@ public:
 
     std::wstring text(int start, int end) {
         std::wstring text;
-        ITextRange* range = nullptr;
-        if (!document_ || FAILED(document_->Range(start, end, &range)) || !range) return text;
+        ComPtr<ITextRange> range;
+        if (!document_ || FAILED(document_->Range(start, end, range.out())) || !range) return text;
         BSTR characters = nullptr;
         if (SUCCEEDED(range->GetText(&characters)) && characters) {
             text.assign(characters, SysStringLen(characters));
             SysFreeString(characters);
         }
-        range->Release();
         return text;
     }
 
@@ -95,7 +88,7 @@ private:
     // The document interface's id; not every import library has it.
     static constexpr GUID textDocumentId = {
         0x8CC497C0, 0xA1DF, 0x11CE, {0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D}};
-    ITextDocument* document_ = nullptr;  // owned reference
+    ComPtr<ITextDocument> document_;
 };
 
 CHARRANGE currentSelection(HWND workArea) {
