@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "app/window/special_case_win32.h"
+#include "ui/platform/special_case_win32.h"
+#include "ui/platform/top_level_window_win32.h"
+#include "ui/toolkit_win32.h"
+#include "win32/message_pump.h"
 
 namespace kalko {
 namespace {
@@ -69,12 +74,85 @@ TEST(SpecialCase, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
     // The same window handles the next message as usual.
     EXPECT_EQ(SendMessageA(window, WM_USER + 1, 0, 0), 1);
     PostMessageA(window, WM_USER + 1, 0, 0);
-    MSG message;
-    while (PeekMessageA(&message, window, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    pump(window);
     EXPECT_EQ(handled, 2);
 
     DestroyWindow(window);
     UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+}
+
+// A dialog of the program's kind, owned by `owner`: its own handler throws on
+// WM_USER, and its one button throws when clicked.
+class ThrowingDialog : public SingleWindow<ThrowingDialog> {
+public:
+    static HWND open(HWND owner) {
+        if (const HWND raised = raiseOpen()) return raised;
+        return openNew(std::make_unique<ThrowingDialog>(), GetModuleHandleA(nullptr),
+                       {"Kalko throwing dialog", COLOR_BTNFACE}, {"Throwing", WS_POPUP | WS_VISIBLE, 0, owner});
+    }
+    static inline bool failBuild = false;
+    static inline HWND button = nullptr;
+
+private:
+    void build() override {
+        if (failBuild) throw std::runtime_error("Too many rows in a panel.");
+        content_ = std::make_unique<Panel>(0, nullptr, 0x8000, window());
+        Button* throwing = content_->add(std::make_unique<Button>(
+            0, "Throw", 0, content_->window(),
+            [](Component&, int) { throw std::runtime_error("Too many rows in a panel."); }, nullptr, 4));
+        button = throwing->window();
+        const Size size = content_->naturalSize();
+        setWindowSize(window(), size.width, size.height, ClientSize);
+        content_->place(0, 0, size.width, size.height);
+    }
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_USER) throw std::runtime_error("Too many rows in a panel.");
+        if (message == WM_DESTROY) content_.reset();
+        return TopLevelWindow::handleMessage(message, wParam, lParam);
+    }
+
+    std::unique_ptr<Panel> content_;  // owned
+};
+
+TEST(SpecialCase, InADialogOrItsControlsTheBoxStandsOverTheRootOwner) {
+    HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    const HWND dialog = ThrowingDialog::open(owner);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ThrowingDialog::open(owner), dialog) << "one at a time";
+
+    const struct {
+        const char* where;
+        std::function<void()> make;
+    } cases[] = {
+        {"the dialog's own handler", [&] { SendMessageA(dialog, WM_USER, 0, 0); }},
+        {"a control of the toolkit in it", [&] {
+             SendMessageA(ThrowingDialog::button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+             SendMessageA(ThrowingDialog::button, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+             pump();
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        shown = {};
+        SetTimer(nullptr, 0, 50, answerBox);
+        each.make();
+        EXPECT_EQ(shown.text, "A special case could not be handled.");
+        EXPECT_EQ(shown.owner, owner) << "over the main window, which outlives its dialogs";
+        EXPECT_TRUE(IsWindow(dialog)) << "the dialog goes on";
+    }
+
+    DestroyWindow(dialog);
+    EXPECT_EQ(ThrowingDialog::openWindow(), nullptr);
+    // A dialog whose content cannot be built does not stay half made.
+    ThrowingDialog::failBuild = true;
+    EXPECT_THROW(ThrowingDialog::open(owner), std::runtime_error);
+    ThrowingDialog::failBuild = false;
+    EXPECT_EQ(ThrowingDialog::openWindow(), nullptr);
+    EXPECT_EQ(FindWindowA("Kalko throwing dialog", nullptr), nullptr);
+    DestroyWindow(owner);
+    UnregisterClassA("Kalko throwing dialog", GetModuleHandleA(nullptr));
 }
 
 }  // namespace

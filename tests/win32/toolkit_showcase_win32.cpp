@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numbers/fpu.h"
+#include "ui/platform/special_case_win32.h"
 #include "ui/toolkit_win32.h"
 
 namespace kalko {
@@ -28,7 +29,7 @@ Showcase* showcase = nullptr;
 constexpr Rect logoStrip = {12, 8, 420, 44};
 
 LRESULT CALLBACK showcaseProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
+    return guardMessage(window, [&]() -> LRESULT {
         switch (message) {
         case WM_PAINT: {
             PaintDC dc(window);
@@ -43,10 +44,7 @@ LRESULT CALLBACK showcaseProcedure(HWND window, UINT message, WPARAM wParam, LPA
         case WM_DESTROY: PostQuitMessage(0); return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
         }
-    } catch (...) {
-        reportEscapedException(window);
-        return 0;
-    }
+    });
 }
 
 const Shape::Glyph* const glyphs[] = {
@@ -158,7 +156,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int) {
         build(window);
     } catch (...) {
         std::fputs("toolkit_showcase: the window could not be built\n", stderr);
-        reportEscapedException(window);
+        reportSpecialCase(window);
     }
     const int seconds = std::atoi(arguments);
     if (seconds > 0) SetTimer(window, 1, 1000 * seconds, nullptr);

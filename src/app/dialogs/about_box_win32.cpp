@@ -7,8 +7,9 @@
 #include "kalko_version.h"
 #include "resource.h"
 #include "ui/bitmap_image_win32.h"
-#include "ui/toolkit_win32.h"
 #include "ui/placement_win32.h"
+#include "ui/platform/top_level_window_win32.h"
+#include "ui/toolkit_win32.h"
 
 namespace kalko {
 
@@ -19,79 +20,33 @@ constexpr DWORD aboutStyle = 0x80400002;  // pop-up, thin dialog frame
 constexpr Colour titleColour = 0x99533C;
 constexpr int aboutSpacing = 10;
 
-class AboutBox {
+class AboutBox : public SingleWindow<AboutBox> {
 public:
     explicit AboutBox(MainWindow& mainWindow) : mainWindow_(mainWindow) {}
-    AboutBox(const AboutBox&) = delete;
-    AboutBox& operator=(const AboutBox&) = delete;
 
-    bool create();
-    HWND window() const { return window_; }
-    void attach(HWND window) { window_ = window; }
-    void close();
-    // From inside a control's handler: the control must outlive its handler.
-    void closeLater() { PostMessageA(window_, WM_CLOSE, 0, 0); }
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    static HWND open(MainWindow& mainWindow);
 
 private:
-    void build();
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void build() override;
+    void close();
+    // From inside a control's handler: the control must outlive its handler.
+    void closeLater() { PostMessageA(window(), WM_CLOSE, 0, 0); }
 
     MainWindow& mainWindow_;
-    HWND window_ = nullptr;          // destroys itself; the open box's end deletes this object
     std::unique_ptr<Panel> outer_;   // owned: the content, destroyed before the window
     Button* close_ = nullptr;        // owned by the inner panel
 };
 
-// The one open box; its window's end deletes it.
-AboutBox* openBox = nullptr;
-
-LRESULT CALLBACK aboutProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* box = static_cast<AboutBox*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-        box->attach(window);
-    }
-    auto* box = reinterpret_cast<AboutBox*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (box == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    // No exception may unwind through the system's frames.
-    try {
-        return box->handleMessage(message, wParam, lParam);
-    } catch (...) {
-        reportEscapedException(window);
-        return 0;
-    }
-}
-
-bool registerAboutClass() {
-    WNDCLASSA existing;
-    if (GetClassInfoA(toolkitInstance(), aboutClassName, &existing)) return true;
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = aboutProcedure;
-    windowClass.hInstance = toolkitInstance();
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = aboutClassName;
-    return RegisterClassA(&windowClass) != 0;
-}
-
-bool AboutBox::create() {
-    if (!registerAboutClass() || mainWindow_.workArea() == nullptr) return false;
-    const HWND workArea = mainWindow_.workArea()->window;
-    if (CreateWindowExA(0, aboutClassName, "About Kalko 2", aboutStyle, 0, 0, 0, 0, workArea, nullptr,
-                        toolkitInstance(), this) == nullptr) {
-        return false;
-    }
-    try {
-        build();
-    } catch (...) {
-        DestroyWindow(window_);
-        return false;
-    }
-    placeByCode(window_, 15, ClientMode, workArea);
-    keepInWorkArea(window_, false);
-    ShowWindow(window_, SW_SHOW);
-    SetForegroundWindow(window_);
-    return true;
+HWND AboutBox::open(MainWindow& mainWindow) {
+    if (const HWND raised = raiseOpen()) return raised;
+    if (mainWindow.workArea() == nullptr) return nullptr;
+    const HWND window = openNew(std::make_unique<AboutBox>(mainWindow), toolkitInstance(), {aboutClassName, COLOR_BTNFACE},
+                                {"About Kalko 2", aboutStyle, 0, mainWindow.workArea()->window});
+    if (!window) return nullptr;
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    return window;
 }
 
 // The bitmap beside a column of the title, the version and "Close", laid
@@ -99,7 +54,7 @@ bool AboutBox::create() {
 void AboutBox::build() {
     const int spacing = spacingUnit();
     setSpacingUnit(aboutSpacing);
-    outer_ = std::make_unique<Panel>(0, nullptr, 0x8000, window_);
+    outer_ = std::make_unique<Panel>(0, nullptr, 0x8000, window());
     // The box is only as high as the column; the bitmap keeps its own size
     // and shows its top, where the program's mark is.
     // Tab passes the bitmap and the labels by: they cannot show the focus.
@@ -111,20 +66,25 @@ void AboutBox::build() {
                                                  [this](Component&, int) { closeLater(); }, nullptr, 4));
     const int width = outer_->naturalSize().width;
     const int height = inner->naturalSize().height;
-    setWindowSize(window_, width, height, ClientSize);
+    setWindowSize(window(), width, height, ClientSize);
     outer_->place(0, 0, width, height);
     setSpacingUnit(spacing);
+    const HWND workArea = mainWindow_.workArea()->window;
+    placeByCode(window(), 15, ClientMode, workArea);
+    keepInWorkArea(window(), false);
 }
 
 void AboutBox::close() {
     close_ = nullptr;
     outer_.reset();
-    const HWND window = window_;
-    if (mainWindow_.auxWindow() == window) {
-        mainWindow_.closeAuxWindow();  // destroys the box and gives the work area the focus
+    // The box is deleted with its window: what comes after needs none of it.
+    MainWindow& mainWindow = mainWindow_;
+    const HWND window = this->window();
+    if (mainWindow.auxWindow() == window) {
+        mainWindow.closeAuxWindow();  // destroys the box and gives the work area the focus
     } else {
         DestroyWindow(window);
-        if (mainWindow_.workArea()) SetFocus(mainWindow_.workArea()->window);
+        if (mainWindow.workArea()) SetFocus(mainWindow.workArea()->window);
     }
 }
 
@@ -142,41 +102,20 @@ LRESULT AboutBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         close();
         return 0;
-    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
+    case WM_NCHITTEST: return dragByClientArea(window(), wParam, lParam);
     case WM_DESTROY:
         // The panels go first, while their windows still stand.
         close_ = nullptr;
         outer_.reset();
         return 0;
-    case WM_NCDESTROY: {
-        const HWND window = window_;
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        // The open box belongs to its window; one that failed to open, to its maker.
-        if (openBox == this) {
-            openBox = nullptr;
-            delete this;
-        }
-        return DefWindowProcA(window, message, wParam, lParam);
     }
-    }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return TopLevelWindow::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace
 
-HWND openAboutBox(MainWindow& mainWindow) {
-    if (openBox != nullptr) {
-        BringWindowToTop(openBox->window());
-        SetForegroundWindow(openBox->window());
-        return openBox->window();
-    }
-    auto box = std::make_unique<AboutBox>(mainWindow);
-    if (!box->create()) return nullptr;
-    openBox = box.release();
-    return openBox->window();
-}
+HWND openAboutBox(MainWindow& mainWindow) { return AboutBox::open(mainWindow); }
 
-HWND aboutBoxWindow() { return openBox ? openBox->window() : nullptr; }
+HWND aboutBoxWindow() { return AboutBox::openWindow(); }
 
 }  // namespace kalko

@@ -5,8 +5,8 @@
 
 #include "app/dialogs/format_dialog.h"
 #include "app/window/private_messages_win32.h"
-#include "app/window/special_case_win32.h"
 #include "ui/placement_win32.h"
+#include "ui/platform/top_level_window_win32.h"
 #include "ui/toolkit_win32.h"
 
 namespace kalko {
@@ -40,28 +40,22 @@ int& choiceOf(FormatChoices& choices, FormatField field) {
     }
 }
 
-class FormatDialog {
+class FormatDialog : public SingleWindow<FormatDialog> {
 public:
-    static HWND open(FormatTable& table, int index, HWND owner, std::function<void(HWND)> closed);
-    static HWND openWindow() { return open_ ? open_->window_ : nullptr; }
-
-private:
     FormatDialog(FormatTable& table, int index, HWND owner, std::function<void(HWND)> closed)
         : table_(table), index_(index), owner_(owner), closed_(std::move(closed)),
           choices_(choicesOf(table[static_cast<std::size_t>(index)])) {}
 
-    static bool registerClass(HINSTANCE instance);
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void build();
+    static HWND open(FormatTable& table, int index, HWND owner, std::function<void(HWND)> closed);
+
+private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void build() override;
+    void windowGone(HWND window) override;
     void addOption(Panel& column, const FormatOption& option);
     void confirm();
     void close();
 
-    static inline FormatDialog* open_ = nullptr;     // the one dialog; it deletes itself with its window
-    static inline FormatDialog* pending_ = nullptr;  // made, not yet taken over by its window
-
-    HWND window_ = nullptr;  // owns the object: WM_NCDESTROY deletes it
     FormatTable& table_;
     int index_;              // the word being edited
     HWND owner_;             // the dialog is centred on its client area
@@ -72,43 +66,14 @@ private:
     Button* ok_ = nullptr;            // owned by the content
 };
 
-bool FormatDialog::registerClass(HINSTANCE instance) {
-    WNDCLASSEXA existing = {};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, formatDialogClass, &existing)) return true;
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = formatDialogClass;
-    return RegisterClassExA(&windowClass) != 0;
-}
-
 HWND FormatDialog::open(FormatTable& table, int index, HWND owner, std::function<void(HWND)> closed) {
-    if (open_) {
-        BringWindowToTop(open_->window_);
-        SetForegroundWindow(open_->window_);
-        return open_->window_;
-    }
+    if (const HWND raised = raiseOpen()) return raised;
     if (index < 0 || index >= static_cast<int>(formatTypeCount) || !IsWindow(owner)) return nullptr;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-    if (!registerClass(instance)) return nullptr;
-    auto* dialog = new FormatDialog(table, index, owner, std::move(closed));
-    pending_ = dialog;
-    // A child window as the owner makes its top-level window the owner.
-    HWND window = CreateWindowExA(dialogExtendedStyle, formatDialogClass, formatDialogClass, dialogStyle, 0, 0, 0, 0, owner,
-                                  nullptr, instance, dialog);
-    // A window that never took the object leaves it here to be freed.
-    delete std::exchange(pending_, nullptr);
+    const HWND window =
+        openNew(std::make_unique<FormatDialog>(table, index, owner, std::move(closed)), instance,
+                {formatDialogClass, COLOR_BTNFACE}, {formatDialogClass, dialogStyle, dialogExtendedStyle, owner});
     if (!window) return nullptr;
-    try {
-        dialog->build();
-    } catch (...) {
-        DestroyWindow(window);
-        throw;
-    }
     ShowWindow(window, SW_SHOW);
     SetFocus(window);
     return window;
@@ -124,7 +89,7 @@ void FormatDialog::build() {
 
     const auto type = static_cast<FormatType>(index_);
     const FormatDialogPage& page = formatDialogPage(type);
-    content_ = std::make_unique<Panel>(0, nullptr, rowPanel, window_);
+    content_ = std::make_unique<Panel>(0, nullptr, rowPanel, window());
     content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, bitmapFlags, content_->window(), 0, 0));
     Panel* column = content_->add(std::make_unique<Panel>(0, nullptr, columnPanel, content_->window()));
     column->add(std::make_unique<Label>(0, page.title, titleFlags, column->window(), titleColour));
@@ -136,10 +101,10 @@ void FormatDialog::build() {
                                       nullptr, 4));
 
     const Size size = content_->naturalSize();
-    setWindowSize(window_, size.width, size.height, ClientSize);
+    setWindowSize(window(), size.width, size.height, ClientSize);
     content_->place(0, 0, size.width, size.height);
-    placeByCode(window_, 15, ClientMode, owner_);
-    keepInWorkArea(window_, false);
+    placeByCode(window(), 15, ClientMode, owner_);
+    keepInWorkArea(window(), false);
 }
 
 void FormatDialog::addOption(Panel& column, const FormatOption& option) {
@@ -179,49 +144,34 @@ void FormatDialog::confirm() {
 void FormatDialog::close() {
     if (closing_) return;
     closing_ = true;
-    PostMessageA(window_, MSG_CLOSE_DIALOG, 0, 0);
+    PostMessageA(window(), MSG_CLOSE_DIALOG, 0, 0);
 }
 
-LRESULT FormatDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormatDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETFOCUS:
         if (ok_) SetFocus(ok_->window());
         return 0;
-    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
+    case WM_NCHITTEST: return dragByClientArea(window(), wParam, lParam);
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) confirm();
         if (wParam == VK_ESCAPE) close();
         return 0;
     case WM_CLOSE: close(); return 0;
-    case MSG_CLOSE_DIALOG: DestroyWindow(window_); return 0;
+    case MSG_CLOSE_DIALOG: DestroyWindow(window()); return 0;
     case WM_DESTROY:
         ok_ = nullptr;
         content_.reset();
         return 0;
-    default: return DefWindowProcA(window_, message, wParam, lParam);
+    default: return TopLevelWindow::handleMessage(message, wParam, lParam);
     }
 }
 
-LRESULT CALLBACK FormatDialog::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<FormatDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        self = static_cast<FormatDialog*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        pending_ = nullptr;
-        open_ = self;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        if (open_ == self) open_ = nullptr;
-        const std::function<void(HWND)> closed = std::move(self->closed_);
-        delete self;
-        const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-        if (closed) guardMessage(window, [&] { closed(window); return LRESULT{0}; });
-        return result;
-    }
-    return guardMessage(window, [&] { return self->handle(message, wParam, lParam); });
+// The caller hears of the end once the dialog is no longer the open one.
+void FormatDialog::windowGone(HWND window) {
+    const std::function<void(HWND)> closed = std::move(closed_);
+    SingleWindow::windowGone(window);  // deletes this
+    if (closed) closed(window);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "app/dialogs/hot_key_dialog_win32.h"
 
 #include <memory>
-#include <utility>
 
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
 #include "app/window/private_messages_win32.h"
-#include "app/window/special_case_win32.h"
 #include "ui/placement_win32.h"
+#include "ui/platform/top_level_window_win32.h"
 #include "ui/toolkit_win32.h"
 
 namespace kalko {
@@ -19,26 +18,20 @@ constexpr DWORD dialogStyle = 0x80400002;  // a pop-up with a thin dialog frame
 constexpr WORD bitmapResource = 301;
 constexpr Colour headingColour = 0x99533C;
 
-class HotKeyDialog {
+class HotKeyDialog : public SingleWindow<HotKeyDialog> {
 public:
-    static HWND open(HWND workArea, SettingsStore& settings);
-
-private:
     HotKeyDialog(HWND workArea, SettingsStore& settings)
         : workArea_(workArea), settings_(settings), oldKey_(static_cast<WORD>(settings.readInt(setting::Hotkey))) {}
 
-    static bool registerClass(HINSTANCE instance);
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void build();
+    static HWND open(HWND workArea, SettingsStore& settings);
+
+private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void build() override;
     void confirm();
     void cancel();
     void close();
 
-    static inline HotKeyDialog* open_ = nullptr;  // the one dialog; it deletes itself with its window
-    static inline HotKeyDialog* pending_ = nullptr;  // made, not yet taken over by its window
-
-    HWND window_ = nullptr;  // owns the object: WM_NCDESTROY deletes it
     HWND workArea_;          // the parent, which gets the focus back
     SettingsStore& settings_;
     WORD oldKey_;
@@ -47,41 +40,12 @@ private:
     HotKeyField* field_ = nullptr;    // owned by the content
 };
 
-bool HotKeyDialog::registerClass(HINSTANCE instance) {
-    WNDCLASSEXA existing = {};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(instance, dialogClass, &existing)) return true;
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = dialogClass;
-    return RegisterClassExA(&windowClass) != 0;
-}
-
 HWND HotKeyDialog::open(HWND workArea, SettingsStore& settings) {
-    if (open_) {
-        BringWindowToTop(open_->window_);
-        SetForegroundWindow(open_->window_);
-        return open_->window_;
-    }
+    if (const HWND raised = raiseOpen()) return raised;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(workArea, GWLP_HINSTANCE));
-    if (!registerClass(instance)) return nullptr;
-    auto* dialog = new HotKeyDialog(workArea, settings);
-    pending_ = dialog;
-    HWND window = CreateWindowExA(0, dialogClass, "Hot Key", dialogStyle, 0, 0, 0, 0, workArea, nullptr, instance,
-                                  dialog);
-    // A window that never took the object leaves it here to be freed.
-    delete std::exchange(pending_, nullptr);
+    const HWND window = openNew(std::make_unique<HotKeyDialog>(workArea, settings), instance,
+                                {dialogClass, COLOR_BTNFACE}, {"Hot Key", dialogStyle, 0, workArea});
     if (!window) return nullptr;
-    try {
-        dialog->build();
-    } catch (...) {
-        DestroyWindow(window);
-        throw;
-    }
     ShowWindow(window, SW_SHOW);
     SetFocus(window);
     return window;
@@ -96,7 +60,7 @@ void HotKeyDialog::build() {
         ~Restore() { setSpacingUnit(unit); }
     } restore{spacing};
 
-    content_ = std::make_unique<Panel>(0, nullptr, 0x8000, window_);
+    content_ = std::make_unique<Panel>(0, nullptr, 0x8000, window());
     // Tab passes the bitmap and the labels by: they cannot show the focus.
     content_->add(std::make_unique<BitMapImage>(bitmapResource, nullptr, NeverKeepsFocus, content_->window(), 0, 0));
     Panel* inner = content_->add(std::make_unique<Panel>(0, nullptr, 0x790000, content_->window()));
@@ -111,10 +75,10 @@ void HotKeyDialog::build() {
 
     const Size outer = content_->naturalSize();
     const Size column = inner->naturalSize();
-    setWindowSize(window_, outer.width, column.height, ClientSize);
+    setWindowSize(window(), outer.width, column.height, ClientSize);
     content_->place(0, 0, outer.width, column.height);
-    placeByCode(window_, 15, ClientMode, workArea_);
-    keepInWorkArea(window_, false);
+    placeByCode(window(), 15, ClientMode, workArea_);
+    keepInWorkArea(window(), false);
 }
 
 void HotKeyDialog::confirm() {
@@ -122,7 +86,7 @@ void HotKeyDialog::confirm() {
     const WORD key = field_->hotKey();
     if (key != oldKey_) {
         settings_.writeInt(setting::Hotkey, key);
-        PostMessageA(GetWindow(window_, GW_OWNER), MSG_HOTKEY_CHANGED, key, oldKey_);
+        PostMessageA(GetWindow(window(), GW_OWNER), MSG_HOTKEY_CHANGED, key, oldKey_);
     }
     close();
 }
@@ -133,15 +97,15 @@ void HotKeyDialog::cancel() {
 
 void HotKeyDialog::close() {
     closing_ = true;
-    PostMessageA(window_, MSG_CLOSE_DIALOG, 0, 0);
+    PostMessageA(window(), MSG_CLOSE_DIALOG, 0, 0);
 }
 
-LRESULT HotKeyDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HotKeyDialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETFOCUS:
         if (field_) SetFocus(field_->window());
         return 0;
-    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
+    case WM_NCHITTEST: return dragByClientArea(window(), wParam, lParam);
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) confirm();
         if (wParam == VK_ESCAPE) cancel();
@@ -150,31 +114,12 @@ LRESULT HotKeyDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         HWND workArea = workArea_;
         content_.reset();
         field_ = nullptr;
-        DestroyWindow(window_);
+        DestroyWindow(window());
         SetFocus(workArea);
         return 0;
     }
-    default: return DefWindowProcA(window_, message, wParam, lParam);
+    default: return TopLevelWindow::handleMessage(message, wParam, lParam);
     }
-}
-
-LRESULT CALLBACK HotKeyDialog::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<HotKeyDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        self = static_cast<HotKeyDialog*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        pending_ = nullptr;
-        open_ = self;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        if (open_ == self) open_ = nullptr;
-        delete self;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return guardMessage(window, [&] { return self->handle(message, wParam, lParam); });
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ void addButton(Panel& panel, const char* text, const Shape::Glyph* glyph) {
 }  // namespace
 
 void MainWindow::createTopPanels() {
-    menuPanel_ = std::make_unique<Panel>(ID_MENU_PANEL, nullptr, topPanelFlags, window_);
+    menuPanel_ = std::make_unique<Panel>(ID_MENU_PANEL, nullptr, topPanelFlags, window());
     addButton(*menuPanel_, "O: Main menu", &Shape::menuGlyph);
     addButton(*menuPanel_, "B: Button Panels", nullptr);
     addButton(*menuPanel_, "?: Help", nullptr);
     menuPanel_->naturalSize();
 
-    controlPanel_ = std::make_unique<Panel>(ID_CONTROL_PANEL, nullptr, topPanelFlags, window_);
+    controlPanel_ = std::make_unique<Panel>(ID_CONTROL_PANEL, nullptr, topPanelFlags, window());
     addButton(*controlPanel_, "N: Minimize the window", &Shape::minimiseGlyph);
-    if (IsZoomed(window_)) {
+    if (IsZoomed(window())) {
         addButton(*controlPanel_, restoreText, &Shape::restoreGlyph);
     } else {
         addButton(*controlPanel_, maximiseText, &Shape::maximiseGlyph);
@@ -76,20 +76,20 @@ void MainWindow::layoutMainWindow() {
     const std::optional<MinimumSize> minimum = minimumSize();
     if (!minimum) return;
     RECT outer;
-    GetWindowRect(window_, &outer);
+    GetWindowRect(window(), &outer);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    if (!enlarging_ && !IsZoomed(window_) && !IsIconic(window_) &&
+    if (!enlarging_ && !IsZoomed(window()) && !IsIconic(window()) &&
         (width < minimum->outer.width || height < minimum->outer.height)) {
         // The move lays the window out again, and must not try to enlarge it
         // once more when the screen holds no more.
         enlarging_ = true;
-        SetWindowPos(window_, nullptr, 0, 0, std::max(width, minimum->outer.width),
+        SetWindowPos(window(), nullptr, 0, 0, std::max(width, minimum->outer.width),
                      std::max(height, minimum->outer.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         enlarging_ = false;
     }
     RECT client;
-    GetClientRect(window_, &client);
+    GetClientRect(window(), &client);
     const MainWindowParts now = parts();
     const bool hidden = settings_.readFlag(setting::HideButtons);
     const MainWindowLayout layout = layOutMainWindow(now, {client.right, client.bottom}, hidden);
@@ -116,7 +116,7 @@ void MainWindow::layoutMainWindow() {
 Rect MainWindow::captionStrip() const {
     if (!menuPanel_ || !controlPanel_) return {};
     RECT client;
-    GetClientRect(window_, &client);
+    GetClientRect(window(), &client);
     return kalko::captionStrip(parts(), {client.right, client.bottom});
 }
 
@@ -125,7 +125,7 @@ void MainWindow::paintCaptionStrip(HDC dc) const {
     if (strip.width() <= 0 || strip.height() <= 0) return;
     fillRect(dc, strip, GetSysColor(COLOR_BTNFACE));
     if (strip.left + 30 >= strip.right) return;
-    const Colour caption = GetSysColor(GetForegroundWindow() == window_ ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    const Colour caption = GetSysColor(GetForegroundWindow() == window() ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     // The dark pass one pixel down and right of the light one: embossed.
     drawGlyphRow(dc, Shape::logo, {strip.left + 1, strip.top + 1, strip.right, strip.bottom}, darkShade(caption));
     drawGlyphRow(dc, Shape::logo, {strip.left, strip.top, strip.right - 1, strip.bottom - 1}, lightShade(caption));
@@ -153,8 +153,8 @@ void MainWindow::rebuildPanels() {
     createTopPanels();
     openPanelsFromList(*this, list);
     layoutMainWindow();
-    repaintBehind(window_);
-    redrawWindow(window_);
+    repaintBehind(window());
+    redrawWindow(window());
 }
 
 void MainWindow::setButtonSize(int size) {
@@ -162,20 +162,20 @@ void MainWindow::setButtonSize(int size) {
     rebuildPanels();
 }
 
-void MainWindow::placeAtPosition(int code) { placeByCode(window_, static_cast<unsigned>(code), WorkAreaMode); }
+void MainWindow::placeAtPosition(int code) { placeByCode(window(), static_cast<unsigned>(code), WorkAreaMode); }
 
 void MainWindow::onTopPanelButton(const Panel& panel, const Component& button) {
     // A copy: maximising renames the very button that was clicked.
     const std::string caption(button.caption());
     if (panel.id() == ID_CONTROL_PANEL) {
         if (caption == "M") {
-            ShowWindow(window_, SW_SHOWMAXIMIZED);
+            ShowWindow(window(), SW_SHOWMAXIMIZED);
         } else if (caption == "N") {
-            ShowWindow(window_, SW_SHOWMINIMIZED);
+            ShowWindow(window(), SW_SHOWMINIMIZED);
         } else if (caption == "R") {
-            ShowWindow(window_, SW_SHOWNORMAL);
+            ShowWindow(window(), SW_SHOWNORMAL);
         } else if (caption == "C") {
-            SendMessageA(window_, WM_CLOSE, 0, 0);
+            SendMessageA(window(), WM_CLOSE, 0, 0);
         }
         return;
     }
@@ -194,7 +194,7 @@ void MainWindow::onControlCommand(WPARAM wParam, LPARAM lParam) {
     if (clicked == nullptr) return;
     // The first panel above the control with an id (a top panel) or a text
     // (a button panel, named by its category) takes the click.
-    for (HWND above = GetParent(control); above && above != window_; above = GetParent(above)) {
+    for (HWND above = GetParent(control); above && above != window(); above = GetParent(above)) {
         Component* holder = componentOf(above);
         if (holder == nullptr || holder->kind() != PanelKind) continue;
         if (holder->id() != 0) {

@@ -13,7 +13,6 @@
 #include "app/commands/file_commands_win32.h"
 #include "app/commands/panel_commands_win32.h"
 #include "app/settings/settings_store.h"
-#include "app/window/special_case_win32.h"
 #include "app/work_area/work_area_format_win32.h"
 #include "resource.h"
 #include "ui/platform/handles_win32.h"
@@ -25,6 +24,7 @@ namespace kalko {
 namespace {
 
 constexpr DWORD baseStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr TopLevelClass mainClass = {mainWindowClass, COLOR_SCROLLBAR, IDI_KALKO2};
 
 }  // namespace
 
@@ -57,22 +57,12 @@ void showMainWindow(HWND window, bool show) {
 
 MainWindow::MainWindow(SettingsStore& settings) : settings_(settings) {}
 
+// The window goes while the whole object stands: its WM_DESTROY needs it.
 MainWindow::~MainWindow() {
-    if (window_) DestroyWindow(window_);
+    if (window()) DestroyWindow(window());
 }
 
-bool MainWindow::registerClass(HINSTANCE instance) {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_KALKO2));
-    windowClass.hIconSm = windowClass.hIcon;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
-    windowClass.lpszClassName = mainWindowClass;
-    return RegisterClassExA(&windowClass) != 0;
-}
+bool MainWindow::registerClass(HINSTANCE instance) { return TopLevelWindow::registerClass(instance, mainClass); }
 
 HWND MainWindow::create(HINSTANCE instance, int showCommand) {
     std::int32_t rect[4];
@@ -82,10 +72,9 @@ HWND MainWindow::create(HINSTANCE instance, int showCommand) {
     Rect start = {rect[0], rect[1], rect[2], rect[3]};
     if (!liesWithin(start, virtualScreen())) start = fitInside(start, desktopWorkArea());
     normalRect_ = RECT{start.left, start.top, start.right, start.bottom};
-    return CreateWindowExA(mainWindowExtendedStyle(settings_), mainWindowClass, mainWindowClass,
-                           mainWindowStyle(settings_, showCommand), normalRect_.left, normalRect_.top,
-                           normalRect_.right - normalRect_.left, normalRect_.bottom - normalRect_.top, nullptr,
-                           nullptr, instance, this);
+    return createWindow(instance, mainClass,
+                        {mainWindowClass, mainWindowStyle(settings_, showCommand), mainWindowExtendedStyle(settings_),
+                         nullptr, normalRect_});
 }
 
 HMENU MainWindow::buttonsMenu() const { return GetSubMenu(commandMenu_.get(), buttonsMenuPosition); }
@@ -100,18 +89,18 @@ void MainWindow::rebuildCommandMenu() {
 
 void MainWindow::popUpMenu(HMENU menu, POINT screen, UINT alignment) {
     if (!menu) return;
-    TrackPopupMenu(menu, TPM_RIGHTBUTTON | alignment, screen.x, screen.y, 0, window_, nullptr);
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON | alignment, screen.x, screen.y, 0, window(), nullptr);
 }
 
 void MainWindow::popUpCommandMenu() {
     const int half = buttonSize() / 2;
     POINT corner = {half, half};
-    ClientToScreen(menuPanel_ ? menuPanel_->window() : window_, &corner);
+    ClientToScreen(menuPanel_ ? menuPanel_->window() : window(), &corner);
     popUpMenu(commandMenu_.get(), corner);
 }
 
 ShortcutContext MainWindow::shortcutContext() const {
-    return {settings_, commandMenu_.get(), workArea_ ? workArea_->window : window_, isNtFamily()};
+    return {settings_, commandMenu_.get(), workArea_ ? workArea_->window : window(), isNtFamily()};
 }
 
 void MainWindow::closeAuxWindow() {
@@ -121,7 +110,7 @@ void MainWindow::closeAuxWindow() {
 }
 
 void MainWindow::show(bool visible) {
-    showMainWindow(window_, visible);
+    showMainWindow(window(), visible);
     applyNumLock(settings_);
 }
 
@@ -131,8 +120,8 @@ LRESULT MainWindow::onCreate() {
     rebuildCommandMenu();
     trayMenu_ = createMenu(kalko::trayMenu());
 
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
-    workArea_ = createWorkArea(window_, instance, settings_);
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window(), GWLP_HINSTANCE));
+    workArea_ = createWorkArea(window(), instance, settings_);
     if (!workArea_) return -1;
     const LOGFONTA font = storedFont(settings_);
     applyFont(workArea_->window, &font);
@@ -143,11 +132,11 @@ LRESULT MainWindow::onCreate() {
     openStoredPanels();
     layoutMainWindow();
     if (const int code = positionCode(settings_)) placeAtPosition(code);
-    if (!IsZoomed(window_) && !IsIconic(window_)) keepOnScreen(window_, false);
+    if (!IsZoomed(window()) && !IsIconic(window())) keepOnScreen(window(), false);
     // Read once the work area has its size: the control lays out what it
     // reads for its width, and at none it takes the square of the lines.
     if (isChecked(commandMenu_.get(), cmd::ReadDefaultAtStartup)) readDefaultFile(*this);
-    if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(window_, commandMenu_.get(), true)) {
+    if (settings_.readFlag(setting::TrayIcon) && !setTrayIcon(window(), commandMenu_.get(), true)) {
         settings_.writeFlag(setting::TrayIcon, false);
     }
     return 0;
@@ -181,14 +170,14 @@ void MainWindow::onClose(LPARAM lParam) {
     // Saved while the window can still stay: a sheet that cannot be saved is
     // not lost unless the user says so.
     if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit) && !saveAtExit(*this, true)) return;
-    settings_.writeFlag(setting::ClosedMaximised, IsZoomed(window_) != 0);
-    settings_.writeFlag(setting::ClosedMinimised, IsIconic(window_) != 0);
-    DestroyWindow(window_);
+    settings_.writeFlag(setting::ClosedMaximised, IsZoomed(window()) != 0);
+    settings_.writeFlag(setting::ClosedMinimised, IsIconic(window()) != 0);
+    DestroyWindow(window());
 }
 
 void MainWindow::onDestroy() {
     closeAuxWindow();
-    if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(window_, commandMenu_.get(), false);
+    if (settings_.readFlag(setting::TrayIcon)) setTrayIcon(window(), commandMenu_.get(), false);
     if (isChecked(commandMenu_.get(), cmd::SaveDefaultAtExit)) saveAtExit(*this, false);
     settings_.writeString(setting::ButtonPanels, panelListText(*this));
     openPanels_.clear();
@@ -198,13 +187,13 @@ void MainWindow::onDestroy() {
 }
 
 void MainWindow::onWindowPosChanged() {
-    if (IsIconic(window_)) return;
-    const bool maximised = IsZoomed(window_) != 0;
+    if (IsIconic(window())) return;
+    const bool maximised = IsZoomed(window()) != 0;
     showMaximised(maximised);
-    if (!maximised) GetWindowRect(window_, &normalRect_);
+    if (!maximised) GetWindowRect(window(), &normalRect_);
     layoutMainWindow();
     // The erase paints over the panels' buttons: they must paint again too.
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::onGetMinMaxInfo(MINMAXINFO& info) {
@@ -220,29 +209,29 @@ void MainWindow::onGetMinMaxInfo(MINMAXINFO& info) {
     }
 }
 
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: return onCreate();
     case WM_CLOSE: onClose(lParam); return 0;
     case WM_DESTROY: onDestroy(); return 0;
     case WM_WINDOWPOSCHANGED: onWindowPosChanged(); return 0;
-    case MSG_KEEP_OWNED_ABOVE: keepOwnedWindowsAbove(window_); return 0;
+    case MSG_KEEP_OWNED_ABOVE: keepOwnedWindowsAbove(window()); return 0;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_GETHOTKEY: return 0;
     case WM_ACTIVATE: {
         // The logo changes shade with the activation.
         const Rect strip = captionStrip();
         const RECT area = {strip.left, strip.top, strip.right, strip.bottom};
-        InvalidateRect(window_, &area, FALSE);
-        if (const WindowDC dc(window_); dc.get()) paintCaptionStrip(dc.get());
-        if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(window_, MSG_KEEP_OWNED_ABOVE, 0, 0);
+        InvalidateRect(window(), &area, FALSE);
+        if (const WindowDC dc(window()); dc.get()) paintCaptionStrip(dc.get());
+        if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(window(), MSG_KEEP_OWNED_ABOVE, 0, 0);
         // The default handling gives the activated window the focus.
         break;
     }
     case WM_PAINT: {
         // The guard ends the paint even when drawing throws: a region left
         // invalid would ask for the paint, and its report, again and again.
-        const PaintDC dc(window_);
+        const PaintDC dc(window());
         if (dc.get()) paintCaptionStrip(dc.get());
         return 0;
     }
@@ -255,7 +244,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(workArea_->window);
         }
         return 0;
-    case WM_NCHITTEST: return dragByClientArea(window_, wParam, lParam);
+    case WM_NCHITTEST: return dragByClientArea(window(), wParam, lParam);
     case WM_SYSKEYDOWN: popUpCommandMenu(); return 0;
     case WM_SYSKEYUP:
         if (wParam != VK_MENU) break;
@@ -269,27 +258,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case MSG_HOTKEY_CHANGED: recreateShortcuts(shortcutContext()); return 0;
-    case MSG_TRAY_NOTIFY: onTrayNotify(window_, trayMenu_.get(), settings_, wParam, lParam); return 0;
+    case MSG_TRAY_NOTIFY: onTrayNotify(window(), trayMenu_.get(), settings_, wParam, lParam); return 0;
     case MSG_QUERY_TOGGLE_MODE: return settings_.readFlag(setting::ToggleStartup) ? 1 : 0;
     default: break;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return guardMessage(window, [&] { return self->handle(message, wParam, lParam); });
+    return TopLevelWindow::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace kalko

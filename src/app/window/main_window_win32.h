@@ -16,6 +16,7 @@
 #include "app/window/program_name.h"
 #include "app/work_area/work_area_win32.h"
 #include "ui/panel_win32.h"
+#include "ui/platform/top_level_window_win32.h"
 
 namespace kalko {
 
@@ -27,12 +28,10 @@ constexpr const char* mainWindowClass = programName;  // also the window's title
 constexpr std::uint16_t ID_MENU_PANEL = 0x9011;
 constexpr std::uint16_t ID_CONTROL_PANEL = 0x9012;
 
-class MainWindow {
+class MainWindow : public TopLevelWindow {
 public:
     explicit MainWindow(SettingsStore& settings);
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
-    ~MainWindow();
+    ~MainWindow() override;
 
     // The class of every main window; false when it cannot be registered.
     static bool registerClass(HINSTANCE instance);
@@ -41,7 +40,6 @@ public:
     // styles that the settings and the show command ask for; none on failure.
     HWND create(HINSTANCE instance, int showCommand);
 
-    HWND window() const { return window_; }
     SettingsStore& settings() const { return settings_; }
     WorkArea* workArea() const { return workArea_.get(); }
     // The rectangle of the window while neither minimised nor maximised.
@@ -94,8 +92,7 @@ public:
     void placeAtPosition(int code);
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT onCreate();
     void onClose(LPARAM lParam);
     void onDestroy();
@@ -112,7 +109,6 @@ private:
     Rect captionStrip() const;
 
     SettingsStore& settings_;
-    HWND window_ = nullptr;                // destroyed by the window's own close
     std::unique_ptr<WorkArea> workArea_;   // owned; created and destroyed with the window
     std::unique_ptr<Panel> menuPanel_;     // owned
     std::unique_ptr<Panel> controlPanel_;  // owned

@@ -8,9 +8,9 @@
 #include "app/settings/settings_store.h"
 #include "app/window/main_window_win32.h"
 #include "app/window/num_lock_win32.h"
-#include "app/window/special_case_win32.h"
 #include "base/scanner.h"
 #include "ui/platform/handles_win32.h"
+#include "ui/platform/special_case_win32.h"
 
 namespace kalko {
 

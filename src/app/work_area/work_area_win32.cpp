@@ -10,7 +10,7 @@
 
 #include "app/commands/command_ids.h"
 #include "app/settings/settings_store.h"
-#include "app/window/special_case_win32.h"
+#include "ui/platform/special_case_win32.h"
 #include "app/work_area/text_attributes.h"
 #include "app/work_area/work_area_files_win32.h"
 #include "app/work_area/work_area_format_win32.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/component_win32.h"
+#include "ui/platform/special_case_win32.h"
 
 namespace kalko {
 
@@ -47,21 +48,13 @@ Component* componentOf(HWND window) {
     return reinterpret_cast<Component*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-void reportEscapedException(HWND window) {
-    const HWND owner = window ? GetAncestor(window, GA_ROOT) : nullptr;
-    MessageBoxA(owner, "A special case could not be handled.", "Special case", MB_OK);
-}
-
 LRESULT dispatchToComponent(const PrivateClass& privateClass, HWND window, UINT message, WPARAM wParam,
                             LPARAM lParam) {
     auto* component = reinterpret_cast<Component*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    try {
+    return guardMessage(window, [&] {
         if (!component) return CallWindowProcA(privateClass.baseProcedure, window, message, wParam, lParam);
         return component->handleMessage(message, wParam, lParam);
-    } catch (...) {
-        reportEscapedException(window);
-        return 0;
-    }
+    });
 }
 
 }  // namespace kalko

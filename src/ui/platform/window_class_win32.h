@@ -35,13 +35,10 @@ Component* componentOf(HWND window);
 
 // The body of every toolkit window procedure: finds the component through the
 // window's user data and lets it handle the message; an exception stops here,
-// since it cannot unwind through the system's frames, and is reported as the
-// message loop reports one.
+// since it cannot unwind through the system's frames, and is reported by
+// guardMessage.
 LRESULT dispatchToComponent(const PrivateClass& privateClass, HWND window, UINT message, WPARAM wParam,
                             LPARAM lParam);
-
-// "A special case could not be handled." in a box titled "Special case".
-void reportEscapedException(HWND window);
 
 HINSTANCE toolkitInstance();
 

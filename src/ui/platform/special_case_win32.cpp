@@ -1,4 +1,4 @@
-#include "app/window/special_case_win32.h"
+#include "ui/platform/special_case_win32.h"
 
 namespace kalko {
 

@@ -11,7 +11,9 @@ namespace kalko {
 void reportSpecialCase(HWND owner);
 
 // Runs handler() and answers what it answers; an exception is reported over
-// the window's top-level owner and the message answers `failed`.
+// the root owner of the window whose message threw, and the message answers
+// `failed`. The root owner is the main window wherever the exception rose, as
+// in the message loop's own report, and it outlives a dialog that closes.
 template <class Handler>
 LRESULT guardMessage(HWND window, Handler&& handler, LRESULT failed = 0) noexcept {
     try {
