@@ -54,7 +54,7 @@ HFONT buttonFontFor(int height) {
     return font.get();
 }
 
-HFONT currentButtonFont() { return buttonFontFor(buttonGeometry(buttonSize()).fontHeight); }
+HFONT currentButtonFont() { return buttonFontFor(buttonGeometry(buttonPixels()).fontHeight); }
 
 void Button::registerClass() { ensureRegistered(buttonClass); }
 
@@ -63,11 +63,11 @@ Button::Button(std::uint16_t id, const char* text, std::uint32_t flags, HWND par
     : Component(id, text, flags & ~ButtonPressed), action_(std::move(action)), glyph_(glyph),
       widthUnits_(widthUnits), face_(face), text_(textColour) {
     setKeyboardStop(!(flags & NeverKeepsFocus));
-    const int size = buttonSize();
+    const int size = buttonPixels();
     const bool fit = widthUnits == FitCaption;
     createWindow(buttonClass, 0, WS_CHILD | WS_VISIBLE, parent,
-                 {buttonWidth(fit ? 0 : widthUnits, size, spacingUnit()), size});
-    if (fit) widthUnits_ = unitsToFit(captionWidth(), buttonGeometry(size), spacingUnit());
+                 {buttonWidth(fit ? 0 : widthUnits, size, spacingPixels()), size});
+    if (fit) widthUnits_ = unitsToFit(captionWidth(), buttonGeometry(size), spacingPixels());
     setWidthUnits(widthUnits_);
     rebuildTooltip();
 }
@@ -77,13 +77,13 @@ void Button::setWidthUnits(int units) {
     if (!window()) return;
     RECT client;
     GetClientRect(window(), &client);
-    SetWindowPos(window(), nullptr, 0, 0, buttonWidth(widthUnits_, geometry().size, spacingUnit()), client.bottom,
+    SetWindowPos(window(), nullptr, 0, 0, buttonWidth(widthUnits_, geometry().size, spacingPixels()), client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 ButtonGeometry Button::geometry() const {
     RECT client = {};
-    if (!window() || !GetClientRect(window(), &client) || client.bottom <= 0) return buttonGeometry(buttonSize());
+    if (!window() || !GetClientRect(window(), &client) || client.bottom <= 0) return buttonGeometry(buttonPixels());
     return buttonGeometry(client.bottom);
 }
 

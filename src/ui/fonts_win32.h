@@ -1,6 +1,6 @@
 // Text measuring and the toolkit's fonts.
 //
-//   GdiObject<HFONT> font = buttonFont(buttonGeometry(buttonSize()).fontHeight);
+//   GdiObject<HFONT> font = buttonFont(buttonGeometry(buttonPixels()).fontHeight);
 //   Size caption = textExtent(window, "Sum");   // in the window's current font
 #pragma once
 
@@ -36,5 +36,10 @@ GdiObject<HFONT> labelFont(HDC dc, std::uint32_t sizeCode);
 
 // The font a window draws with: its own (WM_GETFONT), else the system font.
 HFONT windowFont(HWND window);
+
+// The default GUI font at the toolkit's scale: the stock one where the
+// scale is the screen's DPI, which the stock fonts are made for, else a copy
+// of it scaled to the toolkit's DPI; owned by the toolkit.
+HFONT guiFont();
 
 }  // namespace kalko

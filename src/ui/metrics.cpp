@@ -6,16 +6,22 @@ namespace kalko {
 
 namespace {
 
+Scale current;
 int spacing = 2;
 int size = 20;
 
 }  // namespace
 
+void setScale(Scale scale) { current = scale; }
+Scale scale() { return current; }
+
 void setSpacingUnit(int unit) { spacing = unit + (unit & 1); }
 int spacingUnit() { return spacing; }
+int spacingPixels() { return current.even(spacing); }
 
 void setButtonSize(int s) { size = std::max(s, 12); }
 int buttonSize() { return size; }
+int buttonPixels() { return current(size); }
 
 ButtonGeometry buttonGeometry(int s) {
     ButtonGeometry g;

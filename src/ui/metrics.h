@@ -1,9 +1,13 @@
-// The toolkit's two process-wide metrics and what follows from them.
+// The toolkit's process-wide metrics and what follows from them.
 //
 // The application sets the spacing unit (the gap between panel children and
-// the panel margins) and the button size S (the height of every `Button`):
+// the panel margins) and the button size S (the height of every `Button`),
+// both as lengths at 96 DPI, and the scale of the display it draws on:
+//     setScale(Scale(windowDpi(mainWindow)));
 //     setSpacingUnit(2); setButtonSize(settings' "Button Size");
-// Buttons read them when they are created; a change of S takes effect for
+// Every length the toolkit measures in pixels goes through the scale:
+// spacingPixels() and buttonPixels() are the two metrics on the screen.
+// Buttons read them when they are created; a change takes effect for
 // buttons made afterwards (the button font follows S on its own).
 #pragma once
 
@@ -11,13 +15,42 @@
 
 namespace kalko {
 
-// Always even: an odd request is rounded up by one.
+// Pixels at a display's DPI for lengths given at 96 DPI, rounded to the
+// nearest pixel; at 96 DPI every length stays as it is.
+class Scale {
+public:
+    static constexpr int baseDpi = 96;
+    constexpr Scale() = default;
+    // A DPI that cannot be (0 or less) counts as 96.
+    constexpr explicit Scale(int dpi) : dpi_(dpi > 0 ? dpi : baseDpi) {}
+    constexpr int dpi() const { return dpi_; }
+    constexpr int operator()(int length) const {
+        const long long scaled = static_cast<long long>(length) * dpi_;
+        return static_cast<int>(scaled >= 0 ? (scaled + baseDpi / 2) / baseDpi : -((-scaled + baseDpi / 2) / baseDpi));
+    }
+    // Scaled to an even length, the nearest one (half up); an odd length
+    // counts as the even one above it.
+    constexpr int even(int length) const { return 2 * (*this)((length + 1) / 2); }
+    friend constexpr bool operator==(Scale, Scale) = default;
+
+private:
+    int dpi_ = baseDpi;
+};
+
+void setScale(Scale scale);
+Scale scale();
+
+// Always even: an odd request is rounded up by one. At 96 DPI.
 void setSpacingUnit(int unit);
 int spacingUnit();
+// The spacing unit on the display: scaled, and still even.
+int spacingPixels();
 
-// At least 12 pixels.
+// At least 12 pixels at 96 DPI.
 void setButtonSize(int size);
 int buttonSize();
+// S on the display.
+int buttonPixels();
 
 // The parts of a button of size S (integer divisions throughout).
 struct ButtonGeometry {

@@ -69,7 +69,7 @@ Size Panel::naturalSize() {
     if (!window()) return {};
     std::vector<Size> sizes;
     for (Component* child = first_; child; child = child->next()) sizes.push_back(child->naturalSize());
-    const StackLayout layout = stackChildren(sizes, flags(), spacingUnit(), captionInset());
+    const StackLayout layout = stackChildren(sizes, flags(), spacingPixels(), captionInset());
     std::size_t i = 0;
     for (Component* child = first_; child; child = child->next(), ++i) {
         if (!child->window()) continue;
@@ -87,12 +87,12 @@ void Panel::place(int left, int top, int right, int bottom) {
     rebuildTooltip();
     RECT client;
     GetClientRect(window(), &client);
-    const Rect area = placementArea(toRect(client), flags(), spacingUnit(), captionInset());
+    const Rect area = placementArea(toRect(client), flags(), spacingPixels(), captionInset());
     std::vector<Size> sizes;
     for (Component* child = first_; child; child = child->next()) {
         sizes.push_back(child->window() ? child->growByLabel(child->rectInParent()).size() : Size{});
     }
-    const std::vector<Rect> slots = distributeChildren(sizes, area, flags(), spacingUnit());
+    const std::vector<Rect> slots = distributeChildren(sizes, area, flags(), spacingPixels());
     std::size_t i = 0;
     for (Component* child = first_; child; child = child->next(), ++i) {
         const Rect& slot = slots[i];

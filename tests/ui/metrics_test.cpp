@@ -22,6 +22,45 @@ TEST(Metrics, SpacingIsEvenAndButtonsAtLeast12) {
     setButtonSize(keptSize);
 }
 
+TEST(Metrics, LengthsAt96DpiScaleToTheNearestPixel) {
+    struct Case {
+        int dpi, length, pixels, even;
+    };
+    const Case cases[] = {
+        {96, 20, 20, 20},  {96, 2, 2, 2},     {96, 10, 10, 10},  // unchanged at 96 DPI
+        {144, 20, 30, 30}, {144, 1, 2, 4},    {144, 2, 3, 4},    {144, 10, 15, 16},  // halves round up
+        {120, 20, 25, 26}, {120, 2, 3, 2},    {120, 10, 13, 12},
+        {192, 20, 40, 40}, {192, 2, 4, 4},
+        {0, 20, 20, 20},  // a DPI that cannot be counts as 96
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI, " << c.length);
+        EXPECT_EQ(Scale(c.dpi)(c.length), c.pixels);
+        EXPECT_EQ(Scale(c.dpi).even(c.length), c.even);
+    }
+    // Offsets the other way round alike.
+    EXPECT_EQ(Scale(144)(-1), -2);
+}
+
+TEST(Metrics, TheMetricsOnTheDisplayFollowTheScaleAndStayAt96AsSet) {
+    const Scale keptScale = scale();
+    const int keptSpacing = spacingUnit();
+    const int keptSize = buttonSize();
+    setSpacingUnit(2);
+    setButtonSize(20);
+    setScale(Scale(144));
+    EXPECT_EQ(buttonPixels(), 30);
+    EXPECT_EQ(spacingPixels(), 4);  // even, so that units and gaps still line up
+    EXPECT_EQ(buttonSize(), 20);
+    EXPECT_EQ(spacingUnit(), 2);
+    setScale(Scale());
+    EXPECT_EQ(buttonPixels(), 20);
+    EXPECT_EQ(spacingPixels(), 2);
+    setScale(keptScale);
+    setSpacingUnit(keptSpacing);
+    setButtonSize(keptSize);
+}
+
 TEST(Metrics, ButtonGeometryFromSize) {
     struct Case {
         int size, corner, bevel, margin, fontHeight;
