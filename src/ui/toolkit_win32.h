@@ -5,6 +5,7 @@
 #include "ui/button_win32.h"
 #include "ui/check_box_win32.h"
 #include "ui/component_win32.h"
+#include "ui/dpi_win32.h"
 #include "ui/fonts_win32.h"
 #include "ui/hot_key_field_win32.h"
 #include "ui/label_win32.h"
