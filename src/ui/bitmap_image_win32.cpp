@@ -1,5 +1,6 @@
 #include "ui/bitmap_image_win32.h"
 
+#include "ui/metrics.h"
 #include "ui/placement_win32.h"
 
 namespace kalko {
@@ -33,6 +34,9 @@ BitMapImage::BitMapImage(std::uint16_t id, const char* text, std::uint32_t flags
             height = width * bitmapSize_.height / bitmapSize_.width;
         }
     }
+    // Sizes are at 96 DPI, as the bitmap's own is.
+    width = scale()(width);
+    height = scale()(height);
     DWORD style = WS_CHILD | WS_VISIBLE;
     if (flags & DialogFrame) style |= WS_DLGFRAME;
     createWindow(bitmapClass, flags & SunkenEdge ? WS_EX_CLIENTEDGE : 0, style, parent, {width, height});
@@ -50,7 +54,11 @@ void BitMapImage::paint() {
     }
     MemoryDC source(CreateCompatibleDC(paintDC.get()));
     SelectedObject picture(source.get(), bitmap_.get());
-    SetStretchBltMode(paintDC.get(), COLORONCOLOR);
+    // Shown larger than drawn, the picture is averaged rather than its
+    // pixels repeated.
+    const bool ownSize = client.right == bitmapSize_.width && client.bottom == bitmapSize_.height;
+    SetStretchBltMode(paintDC.get(), ownSize ? COLORONCOLOR : HALFTONE);
+    if (!ownSize) SetBrushOrgEx(paintDC.get(), 0, 0, nullptr);
     StretchBlt(paintDC.get(), 0, 0, client.right, client.bottom, source.get(), 0, 0, bitmapSize_.width,
                bitmapSize_.height, SRCCOPY);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/fonts_win32.h"
 #include "ui/panel_win32.h"
 #include "ui/platform/platform_family_win32.h"
 #include "ui/text_parts.h"
@@ -99,7 +100,7 @@ Component* stopBefore(const Panel& owner, const Component* current) {
 
 HFONT componentFont(HWND window) {
     auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
-    return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return font ? font : guiFont();
 }
 
 Component::Component(std::uint16_t id, const char* text, std::uint32_t flags)

@@ -151,7 +151,8 @@ private:
     const PrivateClass* class_ = nullptr;
 };
 
-// The font of toolkit windows: the window's own, else the default GUI font.
+// The font of toolkit windows: the window's own, else the default GUI font
+// at the toolkit's scale (fonts_win32.h, guiFont).
 HFONT componentFont(HWND window);
 
 }  // namespace kalko

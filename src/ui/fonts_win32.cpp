@@ -1,6 +1,10 @@
 #include "ui/fonts_win32.h"
 
+#include <map>
+
+#include "ui/dpi_win32.h"
 #include "ui/label_fonts.h"
+#include "ui/metrics.h"
 
 namespace kalko {
 
@@ -19,6 +23,25 @@ int charWidth(HDC dc, bool widest) {
 HFONT windowFont(HWND window) {
     auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
     return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+HFONT guiFont() {
+    const auto stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const int dpi = scale().dpi();
+    const int made = screenDpi();
+    if (dpi == made) return stock;
+    // One font per DPI, kept for the run: windows of the old one keep
+    // drawing with it until they are made again.
+    static std::map<int, GdiObject<HFONT>> fonts;
+    GdiObject<HFONT>& font = fonts[dpi];
+    if (!font) {
+        LOGFONTA record = {};
+        if (!GetObjectA(stock, sizeof record, &record)) return stock;
+        record.lfHeight = MulDiv(record.lfHeight, dpi, made);
+        record.lfWidth = MulDiv(record.lfWidth, dpi, made);
+        font = GdiObject<HFONT>(CreateFontIndirectA(&record));
+    }
+    return font ? font.get() : stock;
 }
 
 TextMetrics textMetrics(HWND window) {
