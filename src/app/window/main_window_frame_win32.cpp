@@ -62,7 +62,7 @@ MainWindowParts MainWindow::parts() const {
     if (controlPanel_) parts.controlPanel = outerSize(controlPanel_->window());
     parts.lineHeight = workArea_ ? lineHeight(*workArea_) : 0;
     for (const auto& panel : openPanels_) parts.openPanels.push_back(outerSize(panel->window()));
-    parts.frame = {GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME)};
+    parts.frame = frameSize();
     parts.largest = desktopWorkArea().size();
     return parts;
 }
@@ -120,15 +120,24 @@ Rect MainWindow::captionStrip() const {
     return kalko::captionStrip(parts(), {client.right, client.bottom});
 }
 
+Size MainWindow::frameSize() const {
+    // Asked before the window has its panels too (the largest size).
+    const int dpi = windowDpi(window());
+    return {systemMetric(SM_CXFRAME, dpi), systemMetric(SM_CYFRAME, dpi)};
+}
+
 void MainWindow::paintCaptionStrip(HDC dc) const {
     const Rect strip = captionStrip();
     if (strip.width() <= 0 || strip.height() <= 0) return;
     fillRect(dc, strip, GetSysColor(COLOR_BTNFACE));
-    if (strip.left + 30 >= strip.right) return;
+    if (strip.left + scale()(30) >= strip.right) return;
     const Colour caption = GetSysColor(GetForegroundWindow() == window() ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    // The dark pass one pixel down and right of the light one: embossed.
-    drawGlyphRow(dc, Shape::logo, {strip.left + 1, strip.top + 1, strip.right, strip.bottom}, darkShade(caption));
-    drawGlyphRow(dc, Shape::logo, {strip.left, strip.top, strip.right - 1, strip.bottom - 1}, lightShade(caption));
+    // The dark pass one pixel (at 96 DPI) down and right of the light one: embossed.
+    const int shift = scale()(1);
+    drawGlyphRow(dc, Shape::logo, {strip.left + shift, strip.top + shift, strip.right, strip.bottom},
+                 darkShade(caption));
+    drawGlyphRow(dc, Shape::logo, {strip.left, strip.top, strip.right - shift, strip.bottom - shift},
+                 lightShade(caption));
 }
 
 void MainWindow::showMaximised(bool maximised) {
@@ -162,6 +171,13 @@ void MainWindow::setButtonSize(int size) {
     rebuildPanels();
 }
 
+void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
+    setScale(Scale(dpi));
+    rebuildPanels();
+    SetWindowPos(window(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void MainWindow::placeAtPosition(int code) { placeByCode(window(), static_cast<unsigned>(code), WorkAreaMode); }
 
 void MainWindow::onTopPanelButton(const Panel& panel, const Component& button) {
@@ -183,7 +199,8 @@ void MainWindow::onTopPanelButton(const Panel& panel, const Component& button) {
     HMENU menu = caption == "O" ? commandMenu() : caption == "B" ? buttonsMenu() : caption == "?" ? helpMenu() : nullptr;
     POINT cursor;
     GetCursorPos(&cursor);
-    popUpMenu(menu, {cursor.x - 8, cursor.y - 8});
+    const int offset = scale()(8);
+    popUpMenu(menu, {cursor.x - offset, cursor.y - offset});
 }
 
 void MainWindow::onControlCommand(WPARAM wParam, LPARAM lParam) {

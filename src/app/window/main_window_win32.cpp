@@ -93,7 +93,7 @@ void MainWindow::popUpMenu(HMENU menu, POINT screen, UINT alignment) {
 }
 
 void MainWindow::popUpCommandMenu() {
-    const int half = buttonSize() / 2;
+    const int half = buttonPixels() / 2;
     POINT corner = {half, half};
     ClientToScreen(menuPanel_ ? menuPanel_->window() : window(), &corner);
     popUpMenu(commandMenu_.get(), corner);
@@ -116,6 +116,7 @@ void MainWindow::show(bool visible) {
 
 LRESULT MainWindow::onCreate() {
     registerToolkitClasses();
+    setScale(Scale(windowDpi(window())));
     kalko::setButtonSize(20);
     rebuildCommandMenu();
     trayMenu_ = createMenu(kalko::trayMenu());
@@ -199,8 +200,9 @@ void MainWindow::onWindowPosChanged() {
 void MainWindow::onGetMinMaxInfo(MINMAXINFO& info) {
     // Maximised, the frame lies just outside the desktop work area.
     const Rect area = desktopWorkArea();
-    const int fx = GetSystemMetrics(SM_CXFRAME) - 1;
-    const int fy = GetSystemMetrics(SM_CYFRAME) - 1;
+    const Size frame = frameSize();
+    const int fx = frame.width - 1;
+    const int fy = frame.height - 1;
     info.ptMaxPosition = {area.left - fx, area.top - fy};
     info.ptMaxSize = {area.right - area.left + 2 * fx, area.bottom - area.top + 2 * fy};
     info.ptMaxTrackSize = info.ptMaxSize;
@@ -218,6 +220,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case MSG_KEEP_OWNED_ABOVE: keepOwnedWindowsAbove(window()); return 0;
     case WM_GETMINMAXINFO: onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_GETHOTKEY: return 0;
+    case WM_DPICHANGED: onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ACTIVATE: {
         // The logo changes shade with the activation.
         const Rect strip = captionStrip();

@@ -98,6 +98,11 @@ private:
     void onDestroy();
     void onWindowPosChanged();
     void onGetMinMaxInfo(MINMAXINFO& info);
+    // Moved to a display of another DPI: the panels anew at its scale, the
+    // window at the rectangle the system suggests.
+    void onDpiChanged(int dpi, const RECT& suggested);
+    // SM_CXFRAME and SM_CYFRAME at the window's DPI.
+    Size frameSize() const;
     void popUpCommandMenu();
     void onControlCommand(WPARAM wParam, LPARAM lParam);
     void onTopPanelButton(const Panel& panel, const Component& button);
