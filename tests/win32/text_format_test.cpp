@@ -239,12 +239,9 @@ TEST_F(TextFormat, AppliesTheChosenFontButNotItsWeight) {
     font.lfWeight = FW_BOLD;
     font.lfItalic = TRUE;
     applyFont(edit, &font);
-    HDC context = GetDC(edit);
-    const int dpi = GetDeviceCaps(context, LOGPIXELSY);
-    ReleaseDC(edit, context);
     CHARFORMATA format = formatOf(0, 7);
     EXPECT_STREQ(format.szFaceName, "Arial");
-    EXPECT_EQ(format.yHeight, MulDiv(1440, 24, dpi));
+    EXPECT_EQ(format.yHeight, MulDiv(1440, 24, 96)) << "a record's height is at 96 DPI on every display";
     EXPECT_TRUE(format.dwEffects & CFE_ITALIC);
     EXPECT_FALSE(format.dwEffects & CFE_BOLD);
 }

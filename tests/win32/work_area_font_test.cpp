@@ -156,7 +156,7 @@ TEST_F(WorkAreaFont, WithoutAChosenFontTheTextIsTenPointsInAFixedPitchFace) {
         EXPECT_STREQ(format.szFaceName, "Courier New");
     }
     EXPECT_EQ(format.bPitchAndFamily & 0x3, FIXED_PITCH);
-    EXPECT_EQ(format.yHeight, MulDiv(1440, MulDiv(10, dpi, 72), dpi));
+    EXPECT_EQ(format.yHeight, MulDiv(1440, MulDiv(10, 96, 72), 96));
     EXPECT_GE(cellHeight(format), MulDiv(12, dpi, 96));
     // So does text written later, and a missing record is no font chosen either.
     SendMessageA(edit, EM_SETSEL, 0, -1);
@@ -183,7 +183,7 @@ TEST_F(WorkAreaFont, TheFontDialogFirstOpensOnTheFontTheTextShows) {
     // Confirmed at once, the dialog gives back what the text shows.
     const LOGFONTA stored = storedFont(settings);
     EXPECT_EQ(stored.lfFaceName, face);
-    EXPECT_EQ(stored.lfHeight, -MulDiv(10, dpi, 72));
+    EXPECT_EQ(stored.lfHeight, -MulDiv(10, 96, 72)) << "stored at 96 DPI";
     EXPECT_STREQ(allText().szFaceName, shown.szFaceName);
     EXPECT_EQ(allText().yHeight, shown.yHeight);
 }

@@ -243,6 +243,7 @@ bool chooseFont(HWND workArea, SettingsStore& settings) {
     // Without a chosen font the dialog starts on the one the text shows.
     LOGFONTA font = storedFont(settings);
     if (font.lfHeight == 0) font = currentFont(workArea);
+    font = forFontDialog(font);
 
     CHOOSEFONTA dialog = {};
     dialog.lStructSize = sizeof dialog;
@@ -250,6 +251,7 @@ bool chooseFont(HWND workArea, SettingsStore& settings) {
     dialog.lpLogFont = &font;
     dialog.Flags = fontDialogFlags;
     if (!ChooseFontA(&dialog)) return false;
+    font = fromFontDialog(font);
     settings.writeBinary(setting::Font, &font, sizeof font);
     applyFont(workArea, &font);
     return true;

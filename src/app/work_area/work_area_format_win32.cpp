@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/settings/settings_store.h"
+#include "ui/dpi_win32.h"
+#include "ui/metrics.h"
 #include "ui/platform/com_ptr_win32.h"
 #include "ui/platform/handles_win32.h"
 
@@ -149,6 +151,18 @@ LOGFONTA storedFont(const SettingsStore& settings) {
     return font;
 }
 
+LOGFONTA forFontDialog(LOGFONTA record) {
+    record.lfHeight = MulDiv(record.lfHeight, screenDpi(), Scale::baseDpi);
+    record.lfWidth = MulDiv(record.lfWidth, screenDpi(), Scale::baseDpi);
+    return record;
+}
+
+LOGFONTA fromFontDialog(LOGFONTA chosen) {
+    chosen.lfHeight = MulDiv(chosen.lfHeight, Scale::baseDpi, screenDpi());
+    chosen.lfWidth = MulDiv(chosen.lfWidth, Scale::baseDpi, screenDpi());
+    return chosen;
+}
+
 LOGFONTA defaultFont(HWND workArea) {
     LOGFONTA font = {};
     const WindowDC dc(workArea);
@@ -163,7 +177,7 @@ LOGFONTA defaultFont(HWND workArea) {
     }();
     if (!face.empty()) {
         std::strncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-        font.lfHeight = -MulDiv(defaultPoints, GetDeviceCaps(context, LOGPIXELSY), 72);
+        font.lfHeight = -MulDiv(defaultPoints, Scale::baseDpi, 72);
         font.lfWeight = FW_NORMAL;
         // The system's own character set, as for the text the control holds.
         font.lfCharSet = DEFAULT_CHARSET;
@@ -178,8 +192,7 @@ LOGFONTA currentFont(HWND workArea) {
     SendMessageA(workArea, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     LOGFONTA font = {};
     // A negative height asks for the character height, which is the size the format holds.
-    const int dpi = GetDeviceCaps(WindowDC(workArea).get(), LOGPIXELSY);
-    font.lfHeight = -MulDiv(static_cast<int>(format.yHeight), dpi, 1440);
+    font.lfHeight = -MulDiv(static_cast<int>(format.yHeight), Scale::baseDpi, 1440);
     font.lfWeight = FW_NORMAL;
     font.lfItalic = (format.dwEffects & CFE_ITALIC) ? TRUE : FALSE;
     font.lfCharSet = format.bCharSet;
@@ -201,8 +214,7 @@ void applyFont(HWND workArea, const LOGFONTA* chosen) {
     // A record's height is negative when it gives the character height (as
     // the font dialog's do) and positive when it gives the cell height; the
     // control takes a positive size either way.
-    const int dpi = GetDeviceCaps(WindowDC(workArea).get(), LOGPIXELSY);
-    format.yHeight = MulDiv(1440, std::abs(font->lfHeight), dpi);
+    format.yHeight = MulDiv(1440, std::abs(font->lfHeight), Scale::baseDpi);
     format.bCharSet = font->lfCharSet;
     format.bPitchAndFamily = font->lfPitchAndFamily;
     std::memcpy(format.szFaceName, font->lfFaceName, sizeof format.szFaceName);

@@ -13,16 +13,24 @@ namespace kalko {
 
 class SettingsStore;
 
+// Font records here (the setting "Font" among them) give heights in pixels
+// at 96 DPI, as the stored one always has: a record means the same point
+// size on every display.
+
 // The record of the setting "Font", copied out of its block; all zero (no
 // font chosen) when the block is not exactly one record.
 LOGFONTA storedFont(const SettingsStore& settings);
+
+// A record as the font dialog takes it, at the screen's DPI, and back.
+LOGFONTA forFontDialog(LOGFONTA record);
+LOGFONTA fromFontDialog(LOGFONTA chosen);
 
 // Gives all text the font of the record (the setting "Font"); a missing
 // record or one of height 0 (no font chosen) gives it the default font.
 void applyFont(HWND workArea, const LOGFONTA* font);
 
 // The font of the work area while none is chosen: a fixed-pitch face of 10
-// points at the screen's resolution. Height 0 where the system has no
+// points. Height 0 where the system has no
 // scalable fixed-pitch face: the control then keeps its stock fixed font.
 LOGFONTA defaultFont(HWND workArea);
 
