@@ -72,6 +72,7 @@ SIZE clientSize(HWND window) {
 struct Measures {
     LONG button = 0;         // S: the height of a window control button
     LONG titleStrip = 0;     // the menu panel's outer height
+    SIZE first = {};         // the window at the first start
     SIZE minimum = {};       // the smallest window, with the Basic keypad open
     SIZE formatDialog = {};  // the client area of the Scientific format dialog
 };
@@ -89,6 +90,7 @@ Measures measureAt(DWORD dpi) {
     const HWND menuPanel = GetDlgItem(main, ID_MENU_PANEL);
     measures.titleStrip = outerSize(menuPanel).cy;
     measures.button = clientSize(GetWindow(menuPanel, GW_CHILD)).cy;
+    measures.first = outerSize(main);
     // Made smaller than it can be, the window grows back to its minimum.
     SetWindowPos(main, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER);
     measures.minimum = outerSize(main);
@@ -118,6 +120,11 @@ TEST(DpiScaling, EverythingMeasuredInPixelsGrowsWithTheDisplay) {
     // S 20 and the spacing unit 2 of the settings' defaults, exactly.
     EXPECT_EQ(at96.button, 20);
     EXPECT_EQ(at144.button, 30);
+    // 400 by 300 at 96 DPI, as without settings.
+    EXPECT_EQ(at96.first.cx, 400);
+    EXPECT_EQ(at96.first.cy, 300);
+    EXPECT_EQ(at144.first.cx, 600);
+    EXPECT_EQ(at144.first.cy, 450);
     // S, two spacing units and the sunken edge.
     expectHalfAgain("title strip", at96.titleStrip, at144.titleStrip, 3);
     // Six keys, five gaps, margins, edges and the frame across; four rows down.

@@ -70,6 +70,12 @@ HWND MainWindow::create(HINSTANCE instance, int showCommand) {
     // A rectangle left on a screen that is gone would start the window where
     // nobody can reach it.
     Rect start = {rect[0], rect[1], rect[2], rect[3]};
+    // The first start's size is one at 96 DPI, grown with the primary
+    // screen (where the default corner lies); a stored one is the user's.
+    if (std::memcmp(rect, SettingsStore().readBinary(setting::WindowRect).data(), sizeof rect) == 0) {
+        const Scale first(screenDpi());
+        start = {start.left, start.top, start.left + first(start.width()), start.top + first(start.height())};
+    }
     if (!liesWithin(start, virtualScreen())) start = fitInside(start, desktopWorkArea());
     normalRect_ = RECT{start.left, start.top, start.right, start.bottom};
     return createWindow(instance, mainClass,
