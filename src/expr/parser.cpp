@@ -1,6 +1,8 @@
 #include "expr/parser.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "base/char_classes.h"
@@ -30,27 +32,46 @@ constexpr int rereadDepth = 8;
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    // `text` is followed by zeros (evaluate copies it so): the character after
+    // any position the parser reaches is read without a bounds check.
+    explicit Parser(std::string_view text) : text_(text), chars_(text.data()) {}
 
     // <line> = blanks [<output base>] <expression>
     Evaluation parseLine(int p) {
         Evaluation result;
-        int n = matchToken(Blanks, text_, p, false);
+        int n = blanks(p);
         n += parseOutputBase(p + n, result.outputBase);
         const int e = parseExpression(p + n, result.value);
         if (e == 0) raiseError(InvalidFormat, size());
         n += e;
         if (p + n < size()) {
-            raiseError(charAt(text_, p + n) == markChar(CloseParen) ? Parentheses : InvalidFormat,
-                       p + n);
+            raiseError(at(p + n) == markChar(CloseParen) ? Parentheses : InvalidFormat, p + n);
         }
         return result;
     }
 
 private:
     int size() const { return static_cast<int>(text_.size()); }
-    int token(MarkKind kind, int p) const { return matchToken(kind, text_, p, true); }
-    bool mayStart(std::uint32_t kinds, int p) const { return mayStartToken(kinds, text_, p); }
+    char at(int p) const { return chars_[p]; }
+    std::uint32_t starts(int p) const { return tokenStarts[static_cast<unsigned char>(chars_[p])]; }
+    bool mayStart(std::uint32_t kinds, int p) const { return (starts(p) & (kinds | blankStart)) != 0; }
+
+    int blanks(int p) const {
+        int n = 0;
+        while (isBlank(at(p + n))) ++n;
+        return n;
+    }
+
+    // matchToken with its blanks, over the padded text.
+    int token(MarkKind kind, int p) const {
+        int n = blanks(p);
+        const char c = at(p + n);
+        if ((tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) return 0;
+        const int length = tokenLength(markTable, kind, c, at(p + n + 1));
+        if (length == 0) return 0;
+        n += length;
+        return n + blanks(p + n);
+    }
 
     // Counts one level of recursion. Every cycle of the grammar passes through
     // parsePower (groups, pairs, lists, powers) or parseSigned (a function's
@@ -72,12 +93,12 @@ private:
 
     // <output base> = "'" digits blanks, the base from 2 to 36
     int parseOutputBase(int p, std::uint64_t& base) {
-        if (p >= size() || text_[p] != markChar(BaseMark)) return 0;
+        if (p >= size() || at(p) != markChar(BaseMark)) return 0;
         Extended digits = 0;
         int c = readDigits(text_, p + 1, 10, digits);
         if (c == 0) return 0;
         c += 1;
-        const int w = matchToken(Blanks, text_, p + c, false);
+        const int w = blanks(p + c);
         if (w == 0) return 0;
         Value v(digits, 0);
         v.start = p + 1;
@@ -90,29 +111,32 @@ private:
 
     // <expression> = blanks <sum> blanks
     int parseExpression(int p, Value& v) {
-        const bool remember = depth_ >= rereadDepth;
-        if (remember) {
-            if (!read_) read_.emplace();
-            auto known = read_->find(p);
-            if (known != read_->end()) {
-                v = known->second.value;
-                return known->second.length;
-            }
+        const bool deep = depth_ >= rereadDepth;
+        if (deep) {
+            if (const int known = recall(p, v)) return known;
         }
-        const int lead = matchToken(Blanks, text_, p, false);
+        const int lead = blanks(p);
         const int s = parseSum(p + lead, v);
         if (s == 0) return 0;
-        const int n = lead + s + matchToken(Blanks, text_, p + lead + s, false);
-        if (remember) (*read_)[p] = Reading{n, v};
+        const int n = lead + s + blanks(p + lead + s);
+        if (deep) (*read_)[p] = Reading{n, v};
         return n;
+    }
+
+    // The length and value of the expression at p when it was read already.
+    [[gnu::noinline]] int recall(int p, Value& v) {
+        if (!read_) read_.emplace();
+        const auto known = read_->find(p);
+        if (known == read_->end()) return 0;
+        v = known->second.value;
+        return known->second.length;
     }
 
     // <sum> = <product> {("+" | "-") <product>}
     int parseSum(int p, Value& v) {
         int n = parseProduct(p, v);
         if (n == 0) return 0;
-        for (;;) {
-            if (!mayStart(kindBits({Plus, Minus}), p + n)) break;
+        while (mayStart(kindBits({Plus, Minus}), p + n)) {
             int op = token(Plus, p + n);
             const bool plus = op != 0;
             if (!plus) op = token(Minus, p + n);
@@ -144,7 +168,7 @@ private:
         for (;;) {
             const int q = p + n;
             constexpr std::uint32_t continuations = kindBits({Divide, Times, Convert, OpenParen});
-            if (!isLetter(charAt(text_, q)) && !mayStart(continuations, q)) break;
+            if (!isLetter(at(q)) && !mayStart(continuations, q)) break;
             const int divide = token(Divide, q);
             const int op = divide ? divide : token(Times, q);
             if (op != 0) {
@@ -156,27 +180,40 @@ private:
                 continue;
             }
             if (token(Convert, q)) {
-                Value target;
-                n += parseTargets(q, target);
-                v = convert(Value(1, 0), v, target);
+                n += parseConversion(q, v);
                 continue;
             }
-            const int w = matchToken(Blanks, text_, q, false);
+            const int w = blanks(q);
             n += w;
-            if (!atomMayStart(q + w)) break;
-            Value atom;
-            const int a = parseAtom(q + w, atom);
+            const int a = parseJuxtaposed(q + w, v);
             if (a == 0) break;
             n += a;
-            if (token(Convert, p + n)) {
-                Value target;
-                n += parseTargets(p + n, target);
-                v = convert(v, atom, target);
-            } else {
-                v = mul(v, atom);
-            }
         }
         return n;
+    }
+
+    // <targets> after v: v converted to the last target
+    [[gnu::noinline]] int parseConversion(int p, Value& v) {
+        Value target;
+        const int n = parseTargets(p, target);
+        v = convert(Value(1, 0), v, target);
+        return n;
+    }
+
+    // <atom> [<targets>] after v: v times the atom, or v of the atom's unit converted
+    [[gnu::noinline]] int parseJuxtaposed(int p, Value& v) {
+        if (!atomMayStart(p)) return 0;
+        Value atom;
+        const int a = parseAtom(p, atom);
+        if (a == 0) return 0;
+        if (token(Convert, p + a)) {
+            Value target;
+            const int t = parseTargets(p + a, target);
+            v = convert(v, atom, target);
+            return a + t;
+        }
+        v = mul(v, atom);
+        return a;
     }
 
     // <power> = <signed> [("^" | "**") <power>]
@@ -196,20 +233,18 @@ private:
     // <signed> = {"+" | "-"} <postfix>
     int parseSigned(int p, Value& v) {
         Nesting level(*this, p);
-        int sign = 1, n = 0;
-        bool signed_ = false;
-        for (;;) {
-            if (!mayStart(kindBits({Plus, Minus}), p + n)) break;
-            int s = 1;
-            const int l = readSign(text_, p + n, true, s);
+        int n = 0;
+        bool negative = false;
+        while (mayStart(kindBits({Plus, Minus}), p + n)) {
+            const int minus = token(Minus, p + n);
+            const int l = minus ? minus : token(Plus, p + n);
             if (l == 0) break;
-            sign *= s;
+            negative ^= minus != 0;
             n += l;
-            signed_ = true;
         }
         const int m = parsePostfix(p + n, v);
         if (m == 0) return 0;
-        if (signed_ && sign < 0) v = neg(v);
+        if (negative) v = neg(v);
         return n + m;
     }
 
@@ -229,29 +264,38 @@ private:
         return n;
     }
 
-    // <operand> = <atom> | number
+    // <operand> = <atom> | number; a plain run of digits first, where no atom starts
     int parseOperand(int p, Value& v) {
-        if (const int a = parseAtom(p, v)) return a;
         Extended x = 0;
-        const int n = readNumber(text_, p, 10, x);
-        if (n == 0) return 0;
-        v = Value(x, 0);
+        int n = readPlainDigits([this](int i) { return at(i); }, p, x);
+        if (n == 0) {
+            if (atomMayStart(p)) {
+                if (const int a = parseAtom(p, v)) return a;
+            }
+            n = readNumberBeyondDigits(text_, p, 10, x);
+            if (n == 0) return 0;
+        }
+        v.re = x;
+        v.im = 0;
         v.start = p;
         v.realEnd = v.end = p + n;
+        v.imagEnd = unknownPosition;
         return n;
     }
 
     // <atom> = <name> | <group> | <pair>
-    int parseAtom(int p, Value& v) {
+    [[gnu::noinline]] int parseAtom(int p, Value& v) {
         if (!atomMayStart(p)) return 0;
-        if (const int n = parseName(p, v)) return n;
+        if (isLetter(at(p))) {
+            if (const int n = parseName(p, v)) return n;
+        }
         if (const int n = parseGroup(p, v)) return n;
         return parsePair(p, v);
     }
 
     // A name starts with a letter, a group or a pair with "(": most
     // positions the grammar tries for an atom have neither.
-    bool atomMayStart(int p) const { return isLetter(charAt(text_, p)) || token(OpenParen, p) != 0; }
+    bool atomMayStart(int p) const { return isLetter(at(p)) || token(OpenParen, p) != 0; }
 
     // <group> = "(" <expression> ")"; nothing is reported when a piece is missing
     int parseGroup(int p, Value& v) {
@@ -348,11 +392,11 @@ private:
         int l = parseArgList(p + n, list);
         std::int32_t position = p + n;
         if (l != 0) {
-            position = p + n + matchToken(Blanks, text_, p + n, false) + 1;
+            position = p + n + blanks(p + n) + 1;
         } else {
             const Arity arity = functionArity(*function.index);
             if (arity.minimum <= 1 && arity.maximum != 0) {
-                const int w = matchToken(Blanks, text_, p + n, false);
+                const int w = blanks(p + n);
                 Value argument;
                 if (const int a = parseSigned(p + n + w, argument)) {
                     list.append(argument);
@@ -378,6 +422,7 @@ private:
     };
 
     std::string_view text_;
+    const char* chars_;
     int depth_ = 0;
     // Expressions met below rereadDepth, made only for lines that go so deep.
     std::optional<std::unordered_map<int, Reading>> read_;
@@ -385,6 +430,20 @@ private:
 
 }  // namespace
 
-Evaluation evaluate(std::string_view text) { return Parser(text).parseLine(0); }
+Evaluation evaluate(std::string_view text) {
+    // Two zeros after the copy: the parser reads at most one character past
+    // the end of the text, the one after a token's first.
+    constexpr std::size_t padding = 2;
+    std::array<char, 256> shortLine;
+    std::string longLine;
+    char* copy = shortLine.data();
+    if (text.size() + padding > shortLine.size()) {
+        longLine.resize(text.size() + padding);
+        copy = longLine.data();
+    }
+    text.copy(copy, text.size());
+    copy[text.size()] = copy[text.size() + 1] = '\0';
+    return Parser(std::string_view(copy, text.size())).parseLine(0);
+}
 
 }  // namespace kalko

@@ -21,23 +21,31 @@ namespace kalko {
 // readNumber beyond a plain run of decimal digits.
 int readNumberBeyondDigits(std::string_view text, int pos, int base, Extended& value);
 
-// A whole literal (mixed number, fraction, or decimal with an exponent) in
-// `base` unless a prefix says otherwise. The most common literal, a short
-// run of decimal digits that nothing after it continues, is read here: every
-// reading of the grammar takes exactly these digits, exactly.
-inline int readNumber(std::string_view text, int pos, int base, Extended& value) {
+// The most common literal, a short run of decimal digits that nothing after
+// it continues: every reading of the grammar takes exactly these digits,
+// exactly. `at(i)` gives the character at i, 0 at and beyond the end. The
+// length, or 0 when the literal at pos is not such a run.
+template <class CharAt>
+inline int readPlainDigits(CharAt at, int pos, Extended& value) {
     constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
+    std::int64_t whole = 0;
+    int n = 0;
+    for (char c; isDecimalDigit(c = at(pos + n)) && n <= maxPlainDigits; ++n) whole = whole * 10 + (c - '0');
+    if (n == 0 || n > maxPlainDigits || (tokenStarts[static_cast<unsigned char>(at(pos + n))] & literalGoesOn) != 0) {
+        return 0;
+    }
+    value = static_cast<Extended>(whole);
+    errorPosition = pos + n;
+    return n;
+}
+
+// A whole literal (mixed number, fraction, or decimal with an exponent) in
+// `base` unless a prefix says otherwise; a plain run of decimal digits is
+// read here.
+inline int readNumber(std::string_view text, int pos, int base, Extended& value) {
     if (base == 10) {
-        std::int64_t whole = 0;
-        int n = 0;
-        for (char c; isDecimalDigit(c = charAt(text, static_cast<std::size_t>(pos + n))) && n <= maxPlainDigits; ++n)
-            whole = whole * 10 + (c - '0');
-        const char after = charAt(text, static_cast<std::size_t>(pos + n));
-        if (n > 0 && n <= maxPlainDigits && (tokenStarts[static_cast<unsigned char>(after)] & literalGoesOn) == 0) {
-            value = static_cast<Extended>(whole);
-            errorPosition = pos + n;
-            return n;
-        }
+        const auto at = [text](int i) { return charAt(text, static_cast<std::size_t>(i)); };
+        if (const int n = readPlainDigits(at, pos, value)) return n;
     }
     return readNumberBeyondDigits(text, pos, base, value);
 }
