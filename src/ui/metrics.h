@@ -25,13 +25,14 @@ public:
     constexpr explicit Scale(int dpi) : dpi_(dpi > 0 ? dpi : baseDpi) {}
     constexpr int dpi() const { return dpi_; }
     constexpr int operator()(int length) const {
+        // Halves round away from 0: an offset and its opposite stay opposite.
         const long long scaled = static_cast<long long>(length) * dpi_;
-        return static_cast<int>(scaled >= 0 ? (scaled + baseDpi / 2) / baseDpi : -((-scaled + baseDpi / 2) / baseDpi));
+        const long long half = baseDpi / 2;
+        return static_cast<int>((scaled >= 0 ? scaled + half : scaled - half) / baseDpi);
     }
     // Scaled to an even length, the nearest one (half up); an odd length
     // counts as the even one above it.
     constexpr int even(int length) const { return 2 * (*this)((length + 1) / 2); }
-    friend constexpr bool operator==(Scale, Scale) = default;
 
 private:
     int dpi_ = baseDpi;
