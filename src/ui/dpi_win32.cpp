@@ -26,9 +26,13 @@ Function user32Function(const char* name) {
 }  // namespace
 
 int screenDpi() {
-    const WindowDC screen(nullptr);
-    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
-    return dpi > 0 ? dpi : 96;
+    // The system's DPI is the process's from its start on: read once.
+    static const int dpi = [] {
+        const WindowDC screen(nullptr);
+        const int read = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
+        return read > 0 ? read : 96;
+    }();
+    return dpi;
 }
 
 int windowDpi(HWND window) {
