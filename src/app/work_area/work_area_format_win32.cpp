@@ -243,6 +243,40 @@ std::wstring wideText(std::string_view text) {
     return wide;
 }
 
+int firstForeignCharacter(std::wstring_view text) {
+    if (text.empty()) return -1;
+    BOOL lost = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                        nullptr, &lost);
+    if (!lost) return -1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char converted[8];
+        lost = FALSE;
+        const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &text[i], 1, converted, sizeof converted,
+                                          nullptr, &lost);
+        if (lost || n != 1) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string singleByteText(std::wstring_view characters, int firstForeign) {
+    std::string text(characters.size(), '?');
+    if (firstForeign < 0) {
+        WideCharToMultiByte(CP_ACP, 0, characters.data(), static_cast<int>(characters.size()), text.data(),
+                            static_cast<int>(text.size()), nullptr, nullptr);
+        return text;
+    }
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        char converted[8];
+        BOOL lost = FALSE;
+        if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &characters[i], 1, converted, sizeof converted,
+                                nullptr, &lost) == 1 && !lost) {
+            text[i] = converted[0];
+        }
+    }
+    return text;
+}
+
 int replaceRange(HWND workArea, std::string_view text, TextAttributes attributes, int start, int end) {
     return replaceRange(workArea, wideText(text), attributes, start, end);
 }

@@ -59,6 +59,14 @@ bool replaceRange(HWND workArea, const RichTextPiece& piece, int start, int end)
 // A text of the code page, as the control's characters.
 std::wstring wideText(std::string_view text);
 
+// Offset of the first character that the single-byte code page of the
+// control's text cannot hold, or -1.
+int firstForeignCharacter(std::wstring_view characters);
+
+// The single-byte text of characters the work area holds; each one the code
+// page cannot hold becomes one "?", so that offsets stay as they are.
+std::string singleByteText(std::wstring_view characters, int firstForeign);
+
 // The characters from start to end as the control holds them, in UTF-16:
 // also those that the single-byte text cannot hold. Empty where the control
 // cannot give them.

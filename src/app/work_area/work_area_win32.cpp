@@ -35,29 +35,6 @@ WNDPROC richEditProcedure = nullptr;  // the control's own procedure
 
 bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-
-NumberFormat resultFormat(const SettingsStore& settings) {
-    return selectedWord(settings.formatTable(), static_cast<std::uint32_t>(settings.readInt(setting::SelectedFormat)));
-}
-
-// Offset of the first character of `text` that the single-byte code page of
-// the control's text cannot hold, or -1.
-int firstForeignCharacter(std::wstring_view text) {
-    if (text.empty()) return -1;
-    BOOL lost = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                        nullptr, &lost);
-    if (!lost) return -1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char converted[8];
-        lost = FALSE;
-        const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &text[i], 1, converted, sizeof converted,
-                                          nullptr, &lost);
-        if (lost || n != 1) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 int textLength(HWND window) {
     GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
     return static_cast<int>(SendMessageA(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
@@ -203,6 +180,10 @@ WorkArea::~WorkArea() {
     if (setAside) DestroyWindow(setAside);
 }
 
+NumberFormat resultFormat(const SettingsStore& settings) {
+    return selectedWord(settings.formatTable(), static_cast<std::uint32_t>(settings.readInt(setting::SelectedFormat)));
+}
+
 std::unique_ptr<WorkArea> createWorkArea(HWND parent, HINSTANCE instance, const SettingsStore& settings) {
     if (!registerWorkAreaClass(instance)) return nullptr;
     HWND window = makeControl(parent, instance, WS_VISIBLE, RECT{});
@@ -266,26 +247,6 @@ std::wstring charactersOf(HWND window, int from, int to) {
 }
 
 bool isParagraphBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
-
-// The single-byte text of characters the work area holds; each one the code
-// page cannot hold becomes one "?", so that offsets stay as they are.
-std::string singleByteText(std::wstring_view characters, int firstForeign) {
-    std::string text(characters.size(), '?');
-    if (firstForeign < 0) {
-        WideCharToMultiByte(CP_ACP, 0, characters.data(), static_cast<int>(characters.size()), text.data(),
-                            static_cast<int>(text.size()), nullptr, nullptr);
-        return text;
-    }
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        char converted[8];
-        BOOL lost = FALSE;
-        if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &characters[i], 1, converted, sizeof converted,
-                                nullptr, &lost) == 1 && !lost) {
-            text[i] = converted[0];
-        }
-    }
-    return text;
-}
 
 // The characters that the selection holds, in UTF-16; reading them costs the
 // control no search, since it starts from the selection it holds.

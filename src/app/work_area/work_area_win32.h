@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/window/private_messages_win32.h"
+#include "numbers/number_format.h"
 
 namespace kalko {
 
@@ -66,6 +67,9 @@ HWND makeSpareControl(const WorkArea& workArea);
 // The spare control becomes the work area, in the place of the current one,
 // which is destroyed, or kept hidden for undo when `keepForUndo` is set.
 void adoptControl(WorkArea& workArea, HWND spare, bool keepForUndo);
+
+// The format word that results are written in: the selected output format's.
+NumberFormat resultFormat(const SettingsStore& settings);
 
 Line currentLine(const WorkArea& workArea);
 void evaluateLine(WorkArea& workArea);
