@@ -11,6 +11,7 @@ namespace kalko::test {
 // the generated "&Buttons" items are listed without their items.
 inline constexpr const char* commandMenuListingNt = R"(&File\tAlt+F >
   &Clear = 288
+  Recalculate All\tF9 = 289
   Co&py Result\tCtrl+Shift+C = 290
   -
   Select &Default Work Area File = 324

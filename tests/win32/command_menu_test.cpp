@@ -14,6 +14,7 @@
 #include "base/scanner.h"
 #include "ui/platform/platform_family_win32.h"
 #include "win32/message_pump.h"
+#include "win32/work_area_text.h"
 
 namespace kalko {
 namespace {
@@ -193,6 +194,18 @@ TEST_F(CommandMenuTest, SettingsCommands) {
     settings.formatTable()[2].word ^= 1;
     command(cmd::ResetFormats);
     EXPECT_EQ(settings.formatTable()[2].word, preset);
+}
+
+// The command from the menu and F9 in the work area recalculate the sheet.
+TEST_F(CommandMenuTest, RecalculateAllFromTheMenuAndFromF9) {
+    create();
+    HWND edit = mainWindow->workArea()->window;
+    SetWindowTextA(edit, "2+3 = 4\r1+1");
+    command(cmd::RecalculateAll);
+    EXPECT_EQ(workAreaText(edit), "2+3 = 5\n1+1 = 2");
+    SetWindowTextA(edit, "6*7");
+    SendMessageA(edit, WM_KEYDOWN, VK_F9, 1);
+    EXPECT_EQ(workAreaText(edit), "6*7 = 42");
 }
 
 // Wine keeps a window below the topmost band once it owns topmost pop-ups

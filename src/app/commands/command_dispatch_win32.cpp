@@ -96,6 +96,7 @@ void dispatchCommand(MainWindow& mainWindow, CommandId id) {
 
     switch (id) {
     case cmd::Clear: clearWorkArea(mainWindow); break;
+    case cmd::RecalculateAll: recalculateAll(mainWindow); break;
     case cmd::CopyResult:
         if (mainWindow.workArea()) copyResult(*mainWindow.workArea());
         break;

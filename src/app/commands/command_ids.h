@@ -11,6 +11,7 @@ using CommandId = std::uint16_t;
 namespace cmd {
 enum : CommandId {
     Clear                = 288,
+    RecalculateAll       = 289,
     CopyResult           = 290,
     ReadDefaultFile      = 320,
     SaveDefaultFile      = 321,

@@ -41,6 +41,7 @@ constexpr MenuRow formatItems(CommandId first) { return {MenuRow::Kind::Formats,
 
 constexpr MenuRow fileMenu[] = {
     item("&Clear",                          cmd::Clear),
+    item("Recalculate All\tF9",             cmd::RecalculateAll),
     item("Co&py Result\tCtrl+Shift+C",      cmd::CopyResult),
     separator(),
     item("Select &Default Work Area File",  cmd::SelectDefaultFile),

@@ -3,12 +3,17 @@
 #include "app/commands/file_commands_win32.h"
 
 #include "app/window/main_window_win32.h"
+#include "app/work_area/sheet_recalculation_win32.h"
 #include "app/work_area/work_area_files_win32.h"
 
 namespace kalko {
 
 void clearWorkArea(MainWindow& mainWindow) {
     if (WorkArea* workArea = mainWindow.workArea()) clearWorkArea(workArea->window);
+}
+
+void recalculateAll(MainWindow& mainWindow) {
+    if (WorkArea* workArea = mainWindow.workArea()) recalculateAll(*workArea);
 }
 
 void readDefaultFile(MainWindow& mainWindow) {

@@ -8,6 +8,7 @@ class MainWindow;
 
 // File menu.
 void clearWorkArea(MainWindow& mainWindow);
+void recalculateAll(MainWindow& mainWindow);
 void readDefaultFile(MainWindow& mainWindow);
 void saveDefaultFile(MainWindow& mainWindow);
 void selectDefaultFile(MainWindow& mainWindow);

@@ -87,6 +87,10 @@ LRESULT handleKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 SendMessageA(GetParent(window), WM_COMMAND, cmd::Help, 0);
                 return 0;
             }
+            if (wParam == VK_F9) {
+                SendMessageA(GetParent(window), WM_COMMAND, cmd::RecalculateAll, 0);
+                return 0;
+            }
             if (wParam == 'C' && keyDown(VK_CONTROL) && keyDown(VK_SHIFT)) {
                 SendMessageA(GetParent(window), WM_COMMAND, cmd::CopyResult, 0);
                 return 0;
