@@ -1,7 +1,8 @@
 // Enter on the last line of a long work area against Enter in a short one,
 // in the real control (run under Wine: build-win/bench/work_area_enter_bench.exe).
-// Prints the median time of one Enter for each size and their ratio; with
-// arguments, also the time of Enter on one paragraph of that many characters.
+// Prints the median time of one Enter for each size and their ratio, and the
+// time of "Recalculate All" over a sheet of 10,000 lines; with arguments, also
+// the time of Enter on one paragraph of that many characters.
 #include <windows.h>
 #include <richedit.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/settings/settings_store.h"
+#include "app/work_area/sheet_recalculation_win32.h"
 #include "app/work_area/work_area_format_win32.h"
 #include "app/work_area/work_area_win32.h"
 #include "expr/engine.h"
@@ -94,6 +96,41 @@ LongLine longLineEnter(HWND parent, const SettingsStore& settings, int character
     return line;
 }
 
+// Seconds of "Recalculate All" over a sheet of `lines` lines as Enter leaves
+// them (a line, a blank line and the copy of its result): the first time,
+// when every evaluated line gets a new result; a second time, when none
+// changes; and after one line in the middle was typed into.
+struct Recalculation {
+    double changed = 0;
+    double unchanged = 0;
+    double oneChanged = 0;
+};
+
+Recalculation recalculateSheet(HWND parent, const SettingsStore& settings, int lines) {
+    auto workArea = createWorkArea(parent, GetModuleHandleA(nullptr), settings);
+    HWND edit = workArea->window;
+    MoveWindow(edit, 0, 0, 600, 400, FALSE);
+    std::string sheet;
+    for (int i = 0; i < lines; i += 3) {
+        sheet += std::to_string(i) + "*3/7 = 0\n\n" + std::to_string(i) + (i + 3 < lines ? "\n" : "");
+    }
+    replaceRange(edit, sheet, 0x60000, 0, 0);
+    Recalculation times;
+    for (double* time : {&times.changed, &times.unchanged, &times.oneChanged}) {
+        if (time == &times.oneChanged) {
+            edit = workArea->window;  // a sheet rewritten whole has a control of its own
+            const auto middle = static_cast<int>(SendMessageA(edit, EM_LINEINDEX, lines / 2, 0));
+            replaceRange(edit, "1+", 0x60000, middle, 0);
+        }
+        LARGE_INTEGER from, to;
+        QueryPerformanceCounter(&from);
+        recalculateAll(*workArea);
+        QueryPerformanceCounter(&to);
+        *time = seconds(from, to);
+    }
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +153,9 @@ int main(int argc, char** argv) {
     std::printf("Enter, 10 lines:     %9.3f ms\n", small * 1e3);
     std::printf("Enter, 10000 lines:  %9.3f ms\n", large * 1e3);
     std::printf("ratio:               %9.1f\n", large / small);
+    const Recalculation recalculation = recalculateSheet(parent, settings, 10000);
+    std::printf("Recalculate All, 10000 lines: %.3f s; again, nothing to change: %.3f s; one line changed: %.3f s\n",
+                recalculation.changed, recalculation.unchanged, recalculation.oneChanged);
     // Every change of a long paragraph costs the control a new layout of all
     // of it, in a time that grows with the square of its length (its
     // bidirectional analysis looks back over every digit): given sizes only,
