@@ -1,6 +1,7 @@
 #include "expr/parser.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,7 @@ public:
     Evaluation parseLine(int p) {
         Evaluation result;
         int n = blanks(p);
+        if (climbLine(p + n, result.value)) return result;
         n += parseOutputBase(p + n, result.outputBase);
         const int e = parseExpression(p + n, result.value);
         if (e == 0) raiseError(InvalidFormat, size());
@@ -411,6 +413,118 @@ private:
         return n;
     }
 
+    // Most lines are numbers with the four operations, powers, signs and
+    // groups. Those are read by precedence climbing, a call per operand
+    // rather than one per level of the grammar, which applies every
+    // operation where the descent above applies it: the same values, errors
+    // and positions. At anything else (a name, a pair, a postfix, a
+    // conversion, an atom after a value, a missing piece, a deep line) the
+    // climb answers 0 and the descent reads the line from its start; what
+    // the climb computed has no effect but the value and errorPosition,
+    // which the descent sets again.
+    enum Level { SumLevel = 1, ProductLevel, PowerLevel };
+    static constexpr int maxClimbDepth = 64;  // far below maxNestingDepth
+
+    // <line> = <climb at SumLevel> blanks, without an output base
+    bool climbLine(int p, Value& v) {
+        if (at(p) == markChar(BaseMark)) return false;
+        const int n = climb(p, v, SumLevel);
+        return n != 0 && p + n + blanks(p + n) == size();
+    }
+
+    // <climb at L> = <term> {operator of level L or tighter <climb at the next level>}, "^" to the right
+    int climb(int p, Value& v, int level) {
+        if (climbDepth_ == maxClimbDepth) return 0;
+        ++climbDepth_;
+        int n = climbTerm(p, v);
+        while (n != 0) {
+            const int q = p + n + blanks(p + n);
+            MarkKind kind = None;
+            const int length = binaryOperator(q, kind);
+            if (length == 0) {
+                // The end of the line or of a group stops the climb; anything else stops it for the descent.
+                if (q != size() && (starts(q) & kindBits({CloseParen})) == 0) n = 0;
+                break;
+            }
+            const int opLevel = kind == Power ? PowerLevel : kind == Plus || kind == Minus ? SumLevel : ProductLevel;
+            if (opLevel < level) break;
+            const int op = q - p + length + blanks(q + length);
+            Value right;
+            const int r = climb(p + op, right, opLevel == PowerLevel ? PowerLevel : opLevel + 1);
+            if (r == 0) {
+                n = 0;
+                break;
+            }
+            v = operate(kind, v, right);
+            n = op + r;
+        }
+        --climbDepth_;
+        return n;
+    }
+
+    // The length of the sum, product or power operator at p and its kind, or 0.
+    int binaryOperator(int p, MarkKind& kind) const {
+        const char c = at(p), d = at(p + 1);
+        // "-" may start "->" and "*" "**": the next kind of the character then.
+        for (std::uint32_t kinds = tokenStarts[static_cast<unsigned char>(c)] & kindBits({Plus, Minus, Times, Divide, Power});
+             kinds != 0; kinds &= kinds - 1) {
+            const MarkKind k = static_cast<MarkKind>(std::countr_zero(kinds));
+            if (const int length = tokenLength(markTable, k, c, d)) {
+                kind = k;
+                return length;
+            }
+        }
+        return 0;
+    }
+
+    static Value operate(MarkKind kind, const Value& a, const Value& b) {
+        switch (kind) {
+        case Plus: return add(a, b);
+        case Minus: return sub(a, b);
+        case Times: return mul(a, b);
+        case Divide: return div(a, b);
+        default: return pow(a, b);
+        }
+    }
+
+    // <term> = {"+" | "-"} (number | "(" <climb at SumLevel> ")"), as <signed> reads it
+    int climbTerm(int p, Value& v) {
+        int n = 0;
+        bool negative = false;
+        while (mayStart(kindBits({Plus, Minus}), p + n)) {
+            const int minus = token(Minus, p + n);
+            const int l = minus ? minus : token(Plus, p + n);
+            if (l == 0) break;
+            negative ^= minus != 0;
+            n += l;
+        }
+        const int q = p + n;
+        int m = 0;
+        if (const int open = token(OpenParen, q)) {
+            const int e = climb(q + open, v, SumLevel);
+            if (e == 0) return 0;
+            const int close = token(CloseParen, q + open + e);
+            if (close == 0) return 0;
+            m = open + e + close;
+        } else {
+            if (isLetter(at(q))) return 0;
+            Extended x = 0;
+            m = readPlainDigits([this](int i) { return at(i); }, q, x);
+            if (m == 0) m = readNumberBeyondDigits(text_, q, 10, x);
+            if (m == 0) return 0;
+            v.re = x;
+            v.im = 0;
+            v.start = q;
+            v.realEnd = v.end = q + m;
+            v.imagEnd = unknownPosition;
+        }
+        if (mayStart(kindBits({Percent, Factorial}), q + m) && (token(Percent, q + m) || token(Factorial, q + m))) {
+            return 0;
+        }
+        if (negative) v = neg(v);
+        return n + m;
+    }
+
     static void setPositions(Value& v, int start, int end) {
         v.start = start;
         v.realEnd = v.imagEnd = v.end = end;
@@ -424,6 +538,7 @@ private:
     std::string_view text_;
     const char* chars_;
     int depth_ = 0;
+    int climbDepth_ = 0;
     // Expressions met below rereadDepth, made only for lines that go so deep.
     std::optional<std::unordered_map<int, Reading>> read_;
 };
