@@ -132,6 +132,25 @@ TEST(Parser, ErrorsAndTheirPositions) {
     expectFailure({longName.c_str(), TooLong, 81});
 }
 
+// Operators, signs and groups are read by a quicker loop that leaves the
+// line to the full grammar at anything else, after evaluating a part of it.
+TEST(Parser, LinesLeftToTheFullGrammarHalfway) {
+    const Expected values[] = {
+        {"2 *3", 6, 0},     {"(2+3) (4)", 20, 0},  {"2^3!", 64, 0},
+        {"-(1+2)%", -0.03L, 0}, {"(1+2; 3)", 3, 3}, {"2 * 3 ft -> ft", 6, 0},
+    };
+    for (const auto& c : values) expectValue(c);
+    const std::string deep = std::string(70, '(') + "1" + std::string(70, ')');
+    expectValue({deep.c_str(), 1, 0});
+
+    const Failure failures[] = {
+        {"2*(3", Parentheses, 4},      {"1/0+x", DivisionByZero, 3}, {"1 / 0 m", DivisionByZero, 4},
+        {"(1+)", InvalidFormat, 3},    {"1+2)", Parentheses, 3},
+        {"1 * (2 - 2 ^ (3 %", Parentheses, 17},
+    };
+    for (const auto& c : failures) expectFailure(c);
+}
+
 TEST(Parser, ZeroArgumentFunctionsTakeEmptyParenthesesOrNone) {
     for (const char* text : {"rnd", "rnd()", "rnd ( )"}) {
         SCOPED_TRACE(text);
