@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -414,52 +415,104 @@ private:
     }
 
     // Most lines are numbers with the four operations, powers, signs and
-    // groups. Those are read by precedence climbing, a call per operand
-    // rather than one per level of the grammar, which applies every
-    // operation where the descent above applies it: the same values, errors
-    // and positions. At anything else (a name, a pair, a postfix, a
-    // conversion, an atom after a value, a missing piece, a deep line) the
-    // climb answers 0 and the descent reads the line from its start; what
-    // the climb computed has no effect but the value and errorPosition,
-    // which the descent sets again.
-    enum Level { SumLevel = 1, ProductLevel, PowerLevel };
+    // groups. Those are read by precedence climbing over a stack of pending
+    // operations, without a call per level of the grammar, and every
+    // operation is applied where the descent above applies it: the same
+    // values, errors and positions. At anything else (a name, a pair, a
+    // postfix, a conversion, an atom after a value, a missing piece, a deep
+    // line) the climb gives up and the descent reads the line from its
+    // start; what the climb computed has no effect but the value and
+    // errorPosition, which the descent sets again.
+    enum Level { OpenLevel, CloseLevel, SumLevel, ProductLevel, PowerLevel };
     static constexpr int maxClimbDepth = 64;  // far below maxNestingDepth
 
-    // <line> = <climb at SumLevel> blanks, without an output base
+    // An operation waiting for its right operand, or "(" (OpenLevel) for its ")".
+    struct Pending {
+        int level;
+        MarkKind kind;
+        bool negative;  // "(": the signs before it multiply to -1
+        Value left;
+    };
+    // Room for a Pending that costs nothing until one is placed there.
+    union PendingSlot {
+        PendingSlot() {}
+        Pending pending;
+    };
+
+    // <line> = <term> {operator <term>} blanks, <term> = {"+" | "-"} (number | "(" <line> ")")
     bool climbLine(int p, Value& v) {
         if (at(p) == markChar(BaseMark)) return false;
-        const int n = climb(p, v, SumLevel);
-        return n != 0 && p + n + blanks(p + n) == size();
+        std::array<PendingSlot, maxClimbDepth> stack;
+        int count = 0;
+        for (;;) {
+            bool negative = false;
+            p += signsAt(p, negative);
+            if (const int open = token(OpenParen, p)) {
+                if (count == maxClimbDepth) return false;
+                std::construct_at(&stack[count++].pending, Pending{OpenLevel, OpenParen, negative, v});
+                p += open;
+                continue;
+            }
+            if (isLetter(at(p))) return false;
+            const int m = plainNumber(p, v);
+            if (m == 0 || postfixAt(p + m)) return false;
+            p += m;
+            if (negative) v = neg(v);
+            // After a term: the operations it completes, then the next operator, ")" or the end.
+            for (;;) {
+                const int q = p + blanks(p);
+                MarkKind kind = None;
+                const int length = binaryOperator(q, kind);
+                const int level = length == 0 ? CloseLevel : kind == Power ? PowerLevel : kind == Plus || kind == Minus ? SumLevel : ProductLevel;
+                // "^" groups to the right: a pending one waits for the next.
+                while (count > 0 && stack[count - 1].pending.level >= level + (level == PowerLevel)) {
+                    const Pending& operation = stack[--count].pending;
+                    v = operate(operation.kind, operation.left, v);
+                }
+                if (length != 0) {
+                    if (count == maxClimbDepth) return false;
+                    std::construct_at(&stack[count++].pending, Pending{level, kind, false, v});
+                    p = q + length + blanks(q + length);
+                    break;
+                }
+                const int close = token(CloseParen, q);
+                if (close == 0 || count == 0) return close == 0 && count == 0 && q == size();
+                if (postfixAt(q + close)) return false;
+                if (stack[--count].pending.negative) v = neg(v);
+                p = q + close;
+            }
+        }
     }
 
-    // <climb at L> = <term> {operator of level L or tighter <climb at the next level>}, "^" to the right
-    int climb(int p, Value& v, int level) {
-        if (climbDepth_ == maxClimbDepth) return 0;
-        ++climbDepth_;
-        int n = climbTerm(p, v);
-        while (n != 0) {
-            const int q = p + n + blanks(p + n);
-            MarkKind kind = None;
-            const int length = binaryOperator(q, kind);
-            if (length == 0) {
-                // The end of the line or of a group stops the climb; anything else stops it for the descent.
-                if (q != size() && (starts(q) & kindBits({CloseParen})) == 0) n = 0;
-                break;
-            }
-            const int opLevel = kind == Power ? PowerLevel : kind == Plus || kind == Minus ? SumLevel : ProductLevel;
-            if (opLevel < level) break;
-            const int op = q - p + length + blanks(q + length);
-            Value right;
-            const int r = climb(p + op, right, opLevel == PowerLevel ? PowerLevel : opLevel + 1);
-            if (r == 0) {
-                n = 0;
-                break;
-            }
-            v = operate(kind, v, right);
-            n = op + r;
+    // The signs before a term, as <signed> reads them.
+    int signsAt(int p, bool& negative) const {
+        int n = 0;
+        while (mayStart(kindBits({Plus, Minus}), p + n)) {
+            const int minus = token(Minus, p + n);
+            const int l = minus ? minus : token(Plus, p + n);
+            if (l == 0) break;
+            negative ^= minus != 0;
+            n += l;
         }
-        --climbDepth_;
         return n;
+    }
+
+    // The number at p, as <operand> reads one where no atom starts.
+    int plainNumber(int p, Value& v) const {
+        Extended x = 0;
+        int n = readPlainDigits([this](int i) { return at(i); }, p, x);
+        if (n == 0) n = readNumberBeyondDigits(text_, p, 10, x);
+        if (n == 0) return 0;
+        v.re = x;
+        v.im = 0;
+        v.start = p;
+        v.realEnd = v.end = p + n;
+        v.imagEnd = unknownPosition;
+        return n;
+    }
+
+    bool postfixAt(int p) const {
+        return mayStart(kindBits({Percent, Factorial}), p) && (token(Percent, p) != 0 || token(Factorial, p) != 0);
     }
 
     // The length of the sum, product or power operator at p and its kind, or 0.
@@ -487,44 +540,6 @@ private:
         }
     }
 
-    // <term> = {"+" | "-"} (number | "(" <climb at SumLevel> ")"), as <signed> reads it
-    int climbTerm(int p, Value& v) {
-        int n = 0;
-        bool negative = false;
-        while (mayStart(kindBits({Plus, Minus}), p + n)) {
-            const int minus = token(Minus, p + n);
-            const int l = minus ? minus : token(Plus, p + n);
-            if (l == 0) break;
-            negative ^= minus != 0;
-            n += l;
-        }
-        const int q = p + n;
-        int m = 0;
-        if (const int open = token(OpenParen, q)) {
-            const int e = climb(q + open, v, SumLevel);
-            if (e == 0) return 0;
-            const int close = token(CloseParen, q + open + e);
-            if (close == 0) return 0;
-            m = open + e + close;
-        } else {
-            if (isLetter(at(q))) return 0;
-            Extended x = 0;
-            m = readPlainDigits([this](int i) { return at(i); }, q, x);
-            if (m == 0) m = readNumberBeyondDigits(text_, q, 10, x);
-            if (m == 0) return 0;
-            v.re = x;
-            v.im = 0;
-            v.start = q;
-            v.realEnd = v.end = q + m;
-            v.imagEnd = unknownPosition;
-        }
-        if (mayStart(kindBits({Percent, Factorial}), q + m) && (token(Percent, q + m) || token(Factorial, q + m))) {
-            return 0;
-        }
-        if (negative) v = neg(v);
-        return n + m;
-    }
-
     static void setPositions(Value& v, int start, int end) {
         v.start = start;
         v.realEnd = v.imagEnd = v.end = end;
@@ -538,7 +553,6 @@ private:
     std::string_view text_;
     const char* chars_;
     int depth_ = 0;
-    int climbDepth_ = 0;
     // Expressions met below rereadDepth, made only for lines that go so deep.
     std::optional<std::unordered_map<int, Reading>> read_;
 };
