@@ -32,20 +32,35 @@ Value sub(const Value& a, const Value& b) {
     return r;
 }
 
+// Two reals: every product with an imaginary part is a zero (or a NaN) and
+// cannot leave the range, so only the product of the real parts is checked.
+// The operations are those of the complex formula, with the same bits.
 Value mul(const Value& a, const Value& b) {
     Value r;
     copyMarks(r, b);
     errorPosition = b.start;
+    if (a.isReal() && b.isReal()) {
+        r.im = a.re * b.im + a.im * b.re;
+        r.re = inRange(a.re * b.re) - a.im * b.im;
+        return r;
+    }
     r.im = extAdd(extMul(a.re, b.im), extMul(a.im, b.re));
     r.re = extSub(extMul(a.re, b.re), extMul(a.im, b.im));
     return r;
 }
 
+// Two reals as in mul: the imaginary part's numerator is a zero (or a NaN),
+// and once the real part's division has refused a zero n, its own cannot fail.
 Value div(const Value& a, const Value& b) {
     const Extended n = squaredMagnitude(b);
     Value r;
     copyMarks(r, b);
     errorPosition = b.start;
+    if (a.isReal() && b.isReal()) {
+        r.re = extDiv(inRange(a.re * b.re) + a.im * b.im, n);
+        r.im = (a.im * b.re - a.re * b.im) / n;
+        return r;
+    }
     r.re = extDiv(extAdd(extMul(a.re, b.re), extMul(a.im, b.im)), n);
     r.im = extDiv(extSub(extMul(a.im, b.re), extMul(a.re, b.im)), n);
     return r;
