@@ -1,5 +1,6 @@
 #include "numbers/number_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -154,10 +155,104 @@ void appendReal(std::string& out, Extended x, NumberFormat format, std::uint32_t
     }
 }
 
+constexpr std::uint64_t powersOfTen[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
+    100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
+    10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
+constexpr std::uint32_t maxShortDigits = 19;  // 10^19 < 2^64
+
+// The decimal digits of v >= 1: the bit width times log10 2 (1233 / 4096)
+// gives the count or one more, and the power of ten tells which.
+std::uint32_t decimalDigits(std::uint64_t v) {
+    const auto guess = static_cast<std::uint32_t>((std::bit_width(v) * 1233) >> 12);
+    return guess + 1 - (v < powersOfTen[guess]);
+}
+
 }  // namespace
+
+bool appendShortDecimal(std::string& out, Extended x, NumberFormat format) {
+    const FormatType type = format.type();
+    if ((type != FormatType::Automatic && type != FormatType::FixedPoint && type != FormatType::Currency) ||
+        format.has(FormatField::basePrefix))
+        return false;
+    const bool zero = x == 0;
+    const bool negative = !zero && std::signbit(x);
+    const Bits bits = bitsOf(negative ? -x : x);
+    // Within 8 .. 2^64 each product of the fraction by 10 fits 64 bits.
+    if (!zero && (bits.shift < 0 || bits.shift > 60)) return false;
+    const int s = zero ? 0 : bits.shift;
+    const std::uint64_t significand = zero ? 0 : bits.significand;
+    const std::uint64_t whole = significand >> s;
+    const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
+    std::uint64_t rest = significand & mask;
+
+    const std::uint32_t n = zero ? 1 : decimalDigits(whole);
+    std::uint32_t fraction = format.get(FormatField::fractionDigits);
+    if (type == FormatType::Automatic) {
+        // Below 10^limit the exponent limit keeps fixed point.
+        const std::uint32_t significant = format.get(FormatField::significantDigits);
+        if (n > significant || (!zero && n > format.get(FormatField::exponentLimit))) return false;
+        fraction = std::min(fraction, significant - n);
+    }
+    if (n + fraction > maxShortDigits) return false;
+
+    std::uint64_t fractionValue = 0;
+    for (std::uint32_t k = 0; k < fraction; ++k) {
+        rest *= 10;
+        fractionValue = fractionValue * 10 + (rest >> s);
+        rest &= mask;
+    }
+    const bool carry = s > 0 && rest >= std::uint64_t{1} << (s - 1);
+    // A rounding up to the next whole number may change its digit count, and
+    // with it the fraction digits or the form: the general steps write it.
+    if (carry && fractionValue + 1 == powersOfTen[fraction]) return false;
+    std::uint64_t digits = whole * powersOfTen[fraction] + fractionValue + carry;
+    if (!format.has(FormatField::trailingZeros)) {
+        if (fractionValue + carry == 0) {
+            digits = whole;
+            fraction = 0;
+        } else {
+            for (; digits % 10 == 0; --fraction) digits /= 10;
+        }
+    }
+
+    // The sign, 19 digits, a mark between each two and the decimal mark.
+    char text[2 * maxShortDigits + 1];
+    char* const end = text + sizeof text;
+    char* first = end;
+    const auto putDigit = [&] {
+        *--first = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    };
+    const char groupMark = markChar(GroupMark);
+    const std::uint32_t group = format.get(FormatField::groupSize);
+    const std::uint32_t fractionGroup = format.has(FormatField::groupFraction) ? group : 0;
+    for (std::uint32_t k = fraction; k > 0; --k) {
+        putDigit();
+        if (fractionGroup > 0 && k > 1 && (k - 1) % fractionGroup == 0) *--first = groupMark;
+    }
+    if (fraction > 0 || format.has(FormatField::alwaysDecimalMark)) *--first = markChar(DecimalMark);
+    // A group as long as the whole part puts no mark.
+    const std::uint32_t wholeGroup = format.has(FormatField::groupWhole) && group > 0 ? group : n;
+    for (std::uint32_t k = n, untilMark = wholeGroup; k > 0; --k) {
+        putDigit();
+        if (--untilMark == 0 && k > 1) {
+            *--first = groupMark;
+            untilMark = wholeGroup;
+        }
+    }
+    if (negative) {
+        *--first = '-';
+    } else if (format.has(FormatField::showPlus)) {
+        *--first = '+';
+    }
+    out.append(first, static_cast<std::size_t>(end - first));
+    return true;
+}
 
 void appendValue(std::string& out, const Value& value, NumberFormat format, std::uint32_t base) {
     if (value.isReal()) {
+        if (base == 10 && appendShortDecimal(out, value.re, format)) return;
         appendReal(out, value.re, format, base);
         return;
     }

@@ -17,6 +17,15 @@ std::string writeValue(const Value& value, NumberFormat format, std::uint32_t ba
 // The same text appended to `out`; on an error `out` may keep a part of it.
 void appendValue(std::string& out, const Value& value, NumberFormat format, std::uint32_t base);
 
+// writeReal's text in base 10 straight from one 64-bit integer that holds the
+// whole and the fraction digits, for the common case: x is 0 or lies within
+// 8 .. 2^64 (its fraction is read exactly from the significand), the format
+// is Automatic, FixedPoint or Currency without a base prefix, and the digits
+// fit 19. Answers false, having written nothing, for every other case and for
+// a rounding that carries into the whole part; appendValue then takes the
+// general steps.
+bool appendShortDecimal(std::string& out, Extended x, NumberFormat format);
+
 // One real: zero-out, the Integer truncation, the sign, "inf" and "NaN",
 // the base prefix, then the form of the format's type.
 std::string writeReal(Extended x, NumberFormat format, std::uint32_t base);

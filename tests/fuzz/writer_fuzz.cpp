@@ -1,8 +1,9 @@
 // Fuzzes writeValue with random values (every valid extended encoding:
 // normal, subnormal, zero, infinite, NaN; real or complex), random format
 // words, bases 2 to 36 and either decimal mark. Checks the characters of the
-// text, the refusals, and that a finite value written in Scientific with 20
-// significant digits reads back to itself.
+// text, the refusals, that the short decimal path writes the general text,
+// and that a finite value written in Scientific with 20 significant digits
+// reads back to itself.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -76,6 +77,17 @@ std::string described(const std::string& text, Extended x, std::uint32_t base) {
     return text + "\" from " + value + " in base " + std::to_string(base) + ", \"";
 }
 
+void checkShortDecimal(Extended x, NumberFormat format) {
+    std::string text;
+    if (!appendShortDecimal(text, x, format)) return;
+    const std::string detail = described(text, x, 10);
+    try {
+        fuzz::require(text == writeReal(x, format, 10), "the short decimal text is not the general one", detail);
+    } catch (const Except&) {
+        fuzz::fail("the general steps raise where the short decimal path writes", detail);
+    }
+}
+
 void checkReadBack(Extended x, NumberFormat shape, std::uint32_t base) {
     if (!std::isfinite(x)) return;
     // The flags that change the text but not its value; zero-out is not one.
@@ -122,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const bool refusal = e.code == InternalFault && fuzz::formatMayRefuse(format);
         if (!refusal) fuzz::fail("writeValue raised", errorMessage(e.code));
     }
+    checkShortDecimal(value.re, format);
     checkReadBack(value.re, format, base);
     resetMarks();
     return 0;

@@ -355,6 +355,65 @@ TEST(NumberWriterShortcut, AValueWithinTheExponentLimitNeverPassesIt) {
     EXPECT_GT(shortcuts, 35 * 32 * 9);
 }
 
+// The short decimal path writes from one integer what the general steps write,
+// wherever it answers: at 0, at the powers of ten and the halves of their
+// last places, and at random across 8 .. 2^64, in random formats (every field
+// that the path reads, taken around its bounds) and with either decimal mark.
+TEST(NumberWriterShortcut, TheShortDecimalIsTheGeneralText) {
+    std::mt19937_64 random(2027);
+    std::vector<Extended> values = {0, -0.0L, 8, 9.5L, 0x1p63L, std::nextafter(0x1p64L, 0.0L), 99.995L,
+                                    999999.995L, 12345678.5L, 0.5L, 7.999L, 0x1p64L};
+    Extended power = 1;
+    for (int k = 1; k <= 20; ++k) {
+        power *= 10;
+        for (const Extended place : {1.0L, 0.1L, 0.01L, 1e-8L}) {
+            values.insert(values.end(), {power, power - place / 2, power + place / 2, power - place,
+                                         std::nextafter(power, 0.0L)});
+        }
+    }
+    for (int e = 3; e < 64; ++e) {
+        for (int i = 0; i < 4; ++i) {
+            values.push_back(std::ldexp(static_cast<Extended>(random() | (std::uint64_t{1} << 63)), e - 63));
+        }
+    }
+    for (std::size_t i = 0, size = values.size(); i < size; ++i) values.push_back(-values[i]);
+
+    const auto pick = [&](std::initializer_list<std::uint32_t> choices) {
+        return choices.begin()[random() % choices.size()];
+    };
+    int shortcuts = 0;
+    for (int round = 0; round < 600; ++round) {
+        swapDecimalMarks(round % 2 != 0, false);
+        NumberFormat format = preset(static_cast<FormatType>(pick({0, 0, 2, 3})));
+        format.set(FormatField::fractionDigits, pick({0, 1, 2, 3, 8, 12, 17, 19, 31}));
+        format.set(FormatField::significantDigits, pick({0, 1, 2, 6, 8, 12, 19, 20, 31}));
+        format.set(FormatField::exponentLimit, pick({0, 1, 5, 8, 19, 31}));
+        format.set(FormatField::groupSize, pick({0, 1, 2, 3, 4, 15}));
+        for (const FormatField flag : {FormatField::trailingZeros, FormatField::groupFraction,
+                                       FormatField::groupWhole, FormatField::alwaysDecimalMark,
+                                       FormatField::showPlus, FormatField::zeroOut}) {
+            format.setFlag(flag, random() % 2 != 0);
+        }
+        for (const Extended x : values) {
+            std::string text;
+            if (!appendShortDecimal(text, x, format)) continue;
+            ++shortcuts;
+            ASSERT_EQ(text, writeReal(x, format, 10))
+                << std::setprecision(21) << x << ", word 0x" << std::hex << format.word;
+        }
+    }
+    resetMarks();
+    EXPECT_GT(shortcuts, 600 * 100);
+
+    std::string text;
+    for (const FormatType type : {FormatType::Scientific, FormatType::Integer, FormatType::Rational,
+                                  FormatType::Fractional}) {
+        EXPECT_FALSE(appendShortDecimal(text, 100, preset(type)));
+    }
+    EXPECT_FALSE(appendShortDecimal(text, 100, preset(FormatType::Automatic, {{FormatField::basePrefix, 1}})));
+    EXPECT_EQ(text, "");
+}
+
 // The fraction digits as the products in the extended format give them,
 // rounded up from the last one when the rest is a half or more.
 std::string productDigits(Extended x, std::uint32_t base, std::uint32_t digits) {
