@@ -445,24 +445,28 @@ private:
         std::array<PendingSlot, maxClimbDepth> stack;
         int count = 0;
         for (;;) {
+            // A term: signs and "(" are pushed until a number comes.
             bool negative = false;
-            p += signsAt(p, negative);
-            if (const int open = token(OpenParen, p)) {
-                if (count == maxClimbDepth) return false;
-                std::construct_at(&stack[count++].pending, Pending{OpenLevel, OpenParen, negative, v});
-                p += open;
-                continue;
+            if ((starts(p) & (kindBits({Plus, Minus, OpenParen}) | blankStart)) != 0) {
+                p += signsAt(p, negative);
+                if (const int open = token(OpenParen, p)) {
+                    if (count == maxClimbDepth) return false;
+                    std::construct_at(&stack[count++].pending, Pending{OpenLevel, OpenParen, negative, v});
+                    p += open;
+                    continue;
+                }
             }
-            if (isLetter(at(p))) return false;
             const int m = plainNumber(p, v);
-            if (m == 0 || postfixAt(p + m)) return false;
+            if (m == 0) return false;
             p += m;
-            if (negative) v = neg(v);
-            // After a term: the operations it completes, then the next operator, ")" or the end.
+            // After a term: its sign, the operations it completes, then the next operator, ")" or the end.
             for (;;) {
-                const int q = p + blanks(p);
+                p += blanks(p);
+                const std::uint32_t here = starts(p);
+                if ((here & kindBits({Percent, Factorial})) != 0) return false;
+                if (negative) v = neg(v);
                 MarkKind kind = None;
-                const int length = binaryOperator(q, kind);
+                const int length = binaryOperator(p, here, kind);
                 const int level = length == 0 ? CloseLevel : kind == Power ? PowerLevel : kind == Plus || kind == Minus ? SumLevel : ProductLevel;
                 // "^" groups to the right: a pending one waits for the next.
                 while (count > 0 && stack[count - 1].pending.level >= level + (level == PowerLevel)) {
@@ -472,14 +476,14 @@ private:
                 if (length != 0) {
                     if (count == maxClimbDepth) return false;
                     std::construct_at(&stack[count++].pending, Pending{level, kind, false, v});
-                    p = q + length + blanks(q + length);
+                    p += length + blanks(p + length);
                     break;
                 }
-                const int close = token(CloseParen, q);
-                if (close == 0 || count == 0) return close == 0 && count == 0 && q == size();
-                if (postfixAt(q + close)) return false;
-                if (stack[--count].pending.negative) v = neg(v);
-                p = q + close;
+                if ((here & kindBits({CloseParen})) == 0 || count == 0) {
+                    return count == 0 && p == size();
+                }
+                negative = stack[--count].pending.negative;
+                p += 1;
             }
         }
     }
@@ -501,7 +505,7 @@ private:
     int plainNumber(int p, Value& v) const {
         Extended x = 0;
         int n = readPlainDigits([this](int i) { return at(i); }, p, x);
-        if (n == 0) n = readNumberBeyondDigits(text_, p, 10, x);
+        if (n == 0 && !isLetter(at(p))) n = readNumberBeyondDigits(text_, p, 10, x);
         if (n == 0) return 0;
         v.re = x;
         v.im = 0;
@@ -511,16 +515,12 @@ private:
         return n;
     }
 
-    bool postfixAt(int p) const {
-        return mayStart(kindBits({Percent, Factorial}), p) && (token(Percent, p) != 0 || token(Factorial, p) != 0);
-    }
-
-    // The length of the sum, product or power operator at p and its kind, or 0.
-    int binaryOperator(int p, MarkKind& kind) const {
+    // The length of the sum, product or power operator at p, whose bits in
+    // tokenStarts are `here`, and its kind, or 0.
+    int binaryOperator(int p, std::uint32_t here, MarkKind& kind) const {
         const char c = at(p), d = at(p + 1);
         // "-" may start "->" and "*" "**": the next kind of the character then.
-        for (std::uint32_t kinds = tokenStarts[static_cast<unsigned char>(c)] & kindBits({Plus, Minus, Times, Divide, Power});
-             kinds != 0; kinds &= kinds - 1) {
+        for (std::uint32_t kinds = here & kindBits({Plus, Minus, Times, Divide, Power}); kinds != 0; kinds &= kinds - 1) {
             const MarkKind k = static_cast<MarkKind>(std::countr_zero(kinds));
             if (const int length = tokenLength(markTable, k, c, d)) {
                 kind = k;
