@@ -84,13 +84,12 @@ int filterSheet(const Options& options) {
     // Lines are answered as they arrive in blocks, and what was answered is
     // written and flushed before every read that may wait: a program that
     // talks to kalko line by line through pipes gets each answer at once, a
-    // file or a full pipe costs one write per block. Each line's text, its
-    // answer and the output reuse their storage.
+    // file or a full pipe costs one write per block. A line's answer is
+    // written straight into the output, which keeps its storage.
     constexpr unsigned blockSize = 1 << 16;
     static char block[blockSize];
     std::setvbuf(stdout, nullptr, _IOFBF, blockSize);
     std::string partial;  // a line whose break has not arrived yet
-    LineAnswer lineAnswer;
     std::string out;  // answered lines not written yet
     out.reserve(2 * blockSize);
     bool written = true;
@@ -99,8 +98,7 @@ int filterSheet(const Options& options) {
         out.clear();
     };
     auto answer = [&](std::string_view line) {
-        answerLine(line, options.format, lineAnswer);
-        appendSheetLine(lineAnswer, out);
+        answerSheetLine(line, options.format, out);
         out += '\n';
         if (out.size() >= blockSize) writeOut();
     };

@@ -32,6 +32,19 @@ std::string_view strippedExpression(std::string_view line) {
     return trim(line.substr(0, f));
 }
 
+// The result of an expression appended to `out`, with the base prefix when
+// the expression asks for another base.
+void appendResult(std::string_view expression, NumberFormat format, std::string& out) {
+    const Evaluation evaluation = evaluate(expression);
+    if (evaluation.outputBase == 10) {
+        appendValue(out, evaluation.value, format, 10);
+    } else {
+        NumberFormat prefixed = format;
+        prefixed.setFlag(FormatField::basePrefix, true);
+        appendValue(out, evaluation.value, prefixed, evaluation.outputBase);
+    }
+}
+
 }  // namespace
 
 std::string stripResult(std::string_view line) { return std::string(strippedExpression(line)); }
@@ -72,14 +85,7 @@ void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer) 
         return;
     }
     try {
-        const Evaluation evaluation = evaluate(answer.expression);
-        if (evaluation.outputBase == 10) {
-            appendValue(answer.result, evaluation.value, format, 10);
-        } else {
-            NumberFormat prefixed = format;
-            prefixed.setFlag(FormatField::basePrefix, true);
-            appendValue(answer.result, evaluation.value, prefixed, evaluation.outputBase);
-        }
+        appendResult(answer.expression, format, answer.result);
         answer.action = answer.result == answer.expression ? LineAction::Bare : LineAction::Result;
     } catch (const Except& e) {
         answer.result.clear();  // what the writer had written before its error
@@ -111,6 +117,23 @@ void appendSheetLine(const LineAnswer& answer, std::string& text) {
         text += answer.result;
         return;
     case LineAction::Error: text += answer.errorText; return;
+    }
+}
+
+void answerSheetLine(std::string_view line, NumberFormat format, std::string& text) {
+    keepExtendedPrecision();
+    const std::string_view expression = strippedExpression(line);
+    if (expression.empty()) return;
+    const std::size_t start = text.size();
+    text += expression;
+    text += separator;
+    const std::size_t resultStart = text.size();
+    try {
+        appendResult(expression, format, text);
+        if (std::string_view(text).substr(resultStart) == expression) text.resize(start + expression.size());
+    } catch (const Except& e) {
+        text.resize(start + expression.size());
+        text += errorTail(e.code);
     }
 }
 

@@ -58,4 +58,8 @@ void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer);
 std::string sheetLine(const LineAnswer& answer);
 void appendSheetLine(const LineAnswer& answer, std::string& text);
 
+// answerLine and appendSheetLine in one, for a sheet: the expression and the
+// result are written once, into `text`, and not kept apart.
+void answerSheetLine(std::string_view line, NumberFormat format, std::string& text);
+
 }  // namespace kalko

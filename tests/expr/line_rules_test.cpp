@@ -73,6 +73,9 @@ TEST(LineRules, WhatEnterDoes) {
         std::string text = "kept ";
         appendSheetLine(reused, text);
         EXPECT_EQ(text, std::string("kept ") + c.sheet);
+        text = "kept ";
+        answerSheetLine(c.line, automatic, text);
+        EXPECT_EQ(text, std::string("kept ") + c.sheet);
     }
 }
 
@@ -125,6 +128,9 @@ TEST(LineRules, EachErrorShowsItsMessage) {
         EXPECT_EQ(answer.code, c.code);
         EXPECT_EQ(answer.errorText, c.line + " = Error (" + c.message + ")");
         EXPECT_EQ(sheetLine(answer), answer.errorText);
+        std::string text;
+        answerSheetLine(c.line, formatPresets[0], text);
+        EXPECT_EQ(text, answer.errorText);
     }
 }
 
@@ -151,6 +157,7 @@ TEST(LineRules, AnUnknownErrorPositionIsTheEndOfTheExpression) {
 // The writer writes into the answer; when it fails halfway (no significant
 // digit leaves Scientific no digits to write) the line is an error with no
 // piece of a result, and the next answer into the same storage starts clean.
+// So does a sheet line, written after the lines before it.
 TEST(LineRules, AWritingErrorLeavesNoPieceOfTheResult) {
     NumberFormat noDigits = formatPresets[0];
     noDigits.set(FormatField::significantDigits, 0);
@@ -161,6 +168,10 @@ TEST(LineRules, AWritingErrorLeavesNoPieceOfTheResult) {
     EXPECT_EQ(answer.result, "");
     answerLine("-5", formatPresets[0], answer);
     EXPECT_EQ(answer.result, "-5");
+
+    std::string text = "kept\n";
+    answerSheetLine("-5", noDigits, text);
+    EXPECT_EQ(text, "kept\n-5 = Error (internal fault)");
 }
 
 }  // namespace
