@@ -112,8 +112,8 @@ bool isDirectPower(const Value& a, const Value& b) {
 Value directPower(const Value& a, const Value& b, Extended magnitude) {
     Value r;
     copyMarks(r, b);
-    const bool odd = static_cast<std::int64_t>(b.re) % 2 != 0;
-    r.re = a.re < 0 && odd ? -magnitude : magnitude;
+    // The parity is asked only of a negative base: the conversion costs the x87 two control word loads.
+    r.re = a.re < 0 && static_cast<std::int64_t>(b.re) % 2 != 0 ? -magnitude : magnitude;
     errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
     return r;
 }
