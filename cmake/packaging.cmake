@@ -53,8 +53,10 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION math)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # The libraries the program links, as the system's own tool reads them.
+  # The libraries the program links, as the system's own tool reads them,
+  # and the line editor, which it loads by name.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS libedit2)
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for terminals and scripts on the Kalko 2 engine")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "kalko evaluates expressions as the Kalko 2 work area does: complex numbers
 in 80-bit extended precision, literals in any base from 2 to 36, fractions,

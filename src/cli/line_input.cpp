@@ -1,5 +1,6 @@
 #include "cli/line_input.h"
 
+#include <dlfcn.h>
 #include <editline/readline.h>
 #include <signal.h>
 #include <unistd.h>
@@ -41,11 +42,53 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void noteInterrupt(int) { interrupted = 1; }
 
+// Where the editor's library is missing: the prompt, then the bytes up to
+// the line's end, with readline's contract.
+char* readPlainLine(const char* prompt) {
+    std::fputs(prompt, stdout);
+    std::fflush(stdout);
+    std::string line;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (c == EOF && (line.empty() || std::ferror(stdin))) {
+        std::clearerr(stdin);  // an interrupted read, or the end: the caller tells which
+        return nullptr;
+    }
+    return strdup(line.c_str());
+}
+
+int rememberNothing(const char*) { return 0; }
+
+// The line editor is loaded at the first prompt, not at every start: a sheet
+// run would otherwise load it and the libraries it needs for nothing.
+struct LineEditor {
+    decltype(&readline) read = readPlainLine;
+    decltype(&add_history) remember = rememberNothing;
+};
+
+const LineEditor& lineEditor() {
+    static const LineEditor editor = [] {
+        LineEditor loaded;
+        void* library = dlopen("libedit.so.2", RTLD_NOW);
+        void* read = library ? dlsym(library, "readline") : nullptr;
+        void* remember = library ? dlsym(library, "add_history") : nullptr;
+        if (read && remember) {
+            chooseEditingLocale();
+            loaded.read = reinterpret_cast<decltype(&readline)>(read);
+            loaded.remember = reinterpret_cast<decltype(&add_history)>(remember);
+        } else {
+            const char* reason = dlerror();
+            std::fprintf(stderr, "kalko: no line editing: %s\n", reason ? reason : "libedit.so.2");
+        }
+        return loaded;
+    }();
+    return editor;
+}
+
 }  // namespace
 
 bool readInputLine(const char* prompt, std::string& line) {
-    static const bool localeChosen = (chooseEditingLocale(), true);
-    (void)localeChosen;
+    const LineEditor& editor = lineEditor();
     // Ctrl-C gives up the line being typed, as in a shell, and a new prompt
     // follows: the interrupted read ends the editor's line, and the flag
     // tells that end from the end of the input. Without SA_RESTART the read
@@ -56,7 +99,7 @@ bool readInputLine(const char* prompt, std::string& line) {
     sigaction(SIGINT, &action, nullptr);
     for (;;) {
         interrupted = 0;
-        char* input = readline(prompt);
+        char* input = editor.read(prompt);
         if (input) {
             line = input;
             std::free(input);
@@ -68,7 +111,7 @@ bool readInputLine(const char* prompt, std::string& line) {
     }
 }
 
-void rememberLine(const std::string& line) { add_history(line.c_str()); }
+void rememberLine(const std::string& line) { lineEditor().remember(line.c_str()); }
 
 int writeErrorNumber() { return errno; }
 

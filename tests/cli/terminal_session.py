@@ -60,6 +60,8 @@ def main():
         read_until(fd, b"12+")
         answer(b"\x03", "")  # a new prompt
         answer(b"5*5\r", "= 25")
+        # The line editor is there: the up arrow brings back the last line.
+        answer(b"\x1b[A\r", "= 25")
         os.write(fd, b"\x04")
     _, status = os.waitpid(pid, 0)
     if os.WEXITSTATUS(status) != 0 or os.WIFSIGNALED(status):
