@@ -57,7 +57,9 @@ std::string kalkoFilter(const std::string& sheet, const char* options) {
     CloseHandle(inputWrite);
     char buffer[4096];
     DWORD read = 0;
-    while (started && ReadFile(outputRead, buffer, sizeof buffer, &read, nullptr) && read > 0) output.append(buffer, read);
+    while (started && ReadFile(outputRead, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+        output.append(buffer, read);
+    }
     CloseHandle(outputRead);
     if (started) {
         WaitForSingleObject(process.hProcess, 20000);

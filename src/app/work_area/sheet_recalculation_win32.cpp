@@ -23,10 +23,11 @@ constexpr TextAttributes black = textAttribute::SetColour;
 constexpr TextAttributes red = textAttribute::SetColour | textAttribute::Red;
 
 // The control's own replacement of many lines takes long in a long sheet: its
-// time grows with the lines replaced times the lines of the sheet (a second
-// for 1,000 lines of a sheet of 10,000). Above this product the sheet is
-// written anew into a control of its own.
-constexpr std::size_t quickToRewrite = 2'000'000;
+// time grows with the lines replaced times the lines of the sheet (some 0.4 s
+// for 100 lines of a sheet of 10,000, as long as the whole sheet takes to be
+// written anew). Above this product the sheet is written anew into a control
+// of its own.
+constexpr std::size_t quickToRewrite = 1'000'000;
 
 // The whole text as the control holds it, in UTF-16, each paragraph break
 // one character.
@@ -142,11 +143,21 @@ void recalculateAll(WorkArea& workArea) {
     const auto topLine = static_cast<int>(SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0));
 
     SendMessageW(window, EM_STOPGROUPTYPING, 0, 0);
-    HWND spare = (last - first + 1) * lines.size() > quickToRewrite ? makeSpareControl(workArea) : nullptr;
-    if (spare) {
+    if ((last - first + 1) * lines.size() > quickToRewrite) {
         // The whole sheet anew in a control of its own, which takes the
         // place of the old one; undo brings the old one back, as after Clear.
-        replaceRange(spare, pieceOf(written, 0, lines.size() - 1), 0, 0);
+        // A sheet set aside before goes first, as when a file is read: not
+        // three large sheets at once in the program's memory.
+        if (workArea.setAside) {
+            DestroyWindow(workArea.setAside);
+            workArea.setAside = nullptr;
+        }
+        HWND spare = makeSpareControl(workArea);
+        if (!spare) return;
+        if (!replaceRange(spare, pieceOf(written, 0, lines.size() - 1), 0, 0)) {
+            DestroyWindow(spare);
+            return;
+        }
         SendMessageW(spare, EM_EMPTYUNDOBUFFER, 0, 0);
         adoptControl(workArea, spare, true);
         window = spare;
