@@ -57,7 +57,9 @@ private:
     int size() const { return static_cast<int>(text_.size()); }
     char at(int p) const { return chars_[p]; }
     std::uint32_t starts(int p) const { return tokenStarts[static_cast<unsigned char>(chars_[p])]; }
-    bool mayStart(std::uint32_t kinds, int p) const { return (starts(p) & (kinds | blankStart)) != 0; }
+    bool mayStart(std::uint32_t kinds, int p) const {
+        return (starts(p) & (kinds | blankStart)) != 0;
+    }
 
     int blanks(int p) const {
         int n = 0;
@@ -69,7 +71,7 @@ private:
     int token(MarkKind kind, int p) const {
         int n = blanks(p);
         const char c = at(p + n);
-        if ((tokenStarts[static_cast<unsigned char>(c)] & (std::uint32_t{1} << kind)) == 0) return 0;
+        if ((tokenStarts[static_cast<unsigned char>(c)] & kindBits({kind})) == 0) return 0;
         const int length = tokenLength(markTable, kind, c, at(p + n + 1));
         if (length == 0) return 0;
         n += length;
@@ -451,7 +453,8 @@ private:
                 p += signsAt(p, negative);
                 if (const int open = token(OpenParen, p)) {
                     if (count == maxClimbDepth) return false;
-                    std::construct_at(&stack[count++].pending, Pending{OpenLevel, OpenParen, negative, v});
+                    std::construct_at(&stack[count++].pending,
+                                      Pending{OpenLevel, OpenParen, negative, v});
                     p += open;
                     continue;
                 }
@@ -459,7 +462,8 @@ private:
             const int m = plainNumber(p, v);
             if (m == 0) return false;
             p += m;
-            // After a term: its sign, the operations it completes, then the next operator, ")" or the end.
+            // After a term: its sign, the operations it completes, then the next
+            // operator, ")" or the end.
             for (;;) {
                 p += blanks(p);
                 const std::uint32_t here = starts(p);
@@ -467,9 +471,10 @@ private:
                 if (negative) v = neg(v);
                 MarkKind kind = None;
                 const int length = binaryOperator(p, here, kind);
-                const int level = length == 0 ? CloseLevel : kind == Power ? PowerLevel : kind == Plus || kind == Minus ? SumLevel : ProductLevel;
+                const int level = length == 0 ? CloseLevel : levelOf(kind);
                 // "^" groups to the right: a pending one waits for the next.
-                while (count > 0 && stack[count - 1].pending.level >= level + (level == PowerLevel)) {
+                const int bound = level == PowerLevel ? PowerLevel + 1 : level;
+                while (count > 0 && stack[count - 1].pending.level >= bound) {
                     const Pending& operation = stack[--count].pending;
                     v = operate(operation.kind, operation.left, v);
                 }
@@ -520,7 +525,8 @@ private:
     int binaryOperator(int p, std::uint32_t here, MarkKind& kind) const {
         const char c = at(p), d = at(p + 1);
         // "-" may start "->" and "*" "**": the next kind of the character then.
-        for (std::uint32_t kinds = here & kindBits({Plus, Minus, Times, Divide, Power}); kinds != 0; kinds &= kinds - 1) {
+        constexpr std::uint32_t binary = kindBits({Plus, Minus, Times, Divide, Power});
+        for (std::uint32_t kinds = here & binary; kinds != 0; kinds &= kinds - 1) {
             const MarkKind k = static_cast<MarkKind>(std::countr_zero(kinds));
             if (const int length = tokenLength(markTable, k, c, d)) {
                 kind = k;
@@ -528,6 +534,11 @@ private:
             }
         }
         return 0;
+    }
+
+    static int levelOf(MarkKind kind) {
+        if (kind == Power) return PowerLevel;
+        return kind == Plus || kind == Minus ? SumLevel : ProductLevel;
     }
 
     static Value operate(MarkKind kind, const Value& a, const Value& b) {

@@ -112,7 +112,7 @@ bool isDirectPower(const Value& a, const Value& b) {
 Value directPower(const Value& a, const Value& b, Extended magnitude) {
     Value r;
     copyMarks(r, b);
-    // The parity is asked only of a negative base: the conversion costs the x87 two control word loads.
+    // The parity only of a negative base: the conversion loads the x87 control word twice.
     r.re = a.re < 0 && static_cast<std::int64_t>(b.re) % 2 != 0 ? -magnitude : magnitude;
     errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
     return r;

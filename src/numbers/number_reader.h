@@ -30,10 +30,11 @@ inline int readPlainDigits(CharAt at, int pos, Extended& value) {
     constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
     std::int64_t whole = 0;
     int n = 0;
-    for (char c; isDecimalDigit(c = at(pos + n)) && n <= maxPlainDigits; ++n) whole = whole * 10 + (c - '0');
-    if (n == 0 || n > maxPlainDigits || (tokenStarts[static_cast<unsigned char>(at(pos + n))] & literalGoesOn) != 0) {
-        return 0;
+    for (char c; isDecimalDigit(c = at(pos + n)) && n <= maxPlainDigits; ++n) {
+        whole = whole * 10 + (c - '0');
     }
+    const std::uint32_t after = tokenStarts[static_cast<unsigned char>(at(pos + n))];
+    if (n == 0 || n > maxPlainDigits || (after & literalGoesOn) != 0) return 0;
     value = static_cast<Extended>(whole);
     errorPosition = pos + n;
     return n;
