@@ -1,5 +1,7 @@
 #include "expr/line_rules.h"
 
+#include <cstring>
+
 #include "base/char_classes.h"
 #include "base/errors.h"
 #include "base/scanner.h"
@@ -32,10 +34,9 @@ std::string_view strippedExpression(std::string_view line) {
     return trim(line.substr(0, f));
 }
 
-// The result of an expression appended to `out`, with the base prefix when
-// the expression asks for another base.
-void appendResult(std::string_view expression, NumberFormat format, std::string& out) {
-    const Evaluation evaluation = evaluate(expression);
+// The result appended to `out` by the writer's general steps, with the base
+// prefix when the expression asks for another base.
+void appendFullResult(const Evaluation& evaluation, NumberFormat format, std::string& out) {
     if (evaluation.outputBase == 10) {
         appendValue(out, evaluation.value, format, 10);
     } else {
@@ -43,6 +44,17 @@ void appendResult(std::string_view expression, NumberFormat format, std::string&
         prefixed.setFlag(FormatField::basePrefix, true);
         appendValue(out, evaluation.value, prefixed, evaluation.outputBase);
     }
+}
+
+// A real result in base 10 may take the writer's short path.
+bool isShortDecimal(const Evaluation& evaluation) {
+    return evaluation.outputBase == 10 && evaluation.value.isReal();
+}
+
+// The result appended to `out`, by the short path where it answers.
+void appendResult(const Evaluation& evaluation, NumberFormat format, std::string& out) {
+    if (!isShortDecimal(evaluation) || !appendShortDecimal(out, evaluation.value.re, format))
+        appendFullResult(evaluation, format, out);
 }
 
 }  // namespace
@@ -85,7 +97,7 @@ void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer) 
         return;
     }
     try {
-        appendResult(answer.expression, format, answer.result);
+        appendResult(evaluate(answer.expression), format, answer.result);
         answer.action = answer.result == answer.expression ? LineAction::Bare : LineAction::Result;
     } catch (const Except& e) {
         answer.result.clear();  // what the writer had written before its error
@@ -125,14 +137,28 @@ void answerSheetLine(std::string_view line, NumberFormat format, std::string& te
     const std::string_view expression = strippedExpression(line);
     if (expression.empty()) return;
     const std::size_t start = text.size();
-    text += expression;
-    text += separator;
-    const std::size_t resultStart = text.size();
     try {
-        appendResult(expression, format, text);
+        const Evaluation evaluation = evaluate(expression);
+        // The common result follows with its separator in one piece.
+        char piece[sizeof separator - 1 + shortDecimalRoom];
+        char* const end = piece + sizeof piece;
+        char* const result = isShortDecimal(evaluation) ? writeShortDecimal(end, evaluation.value.re, format)
+                                                        : nullptr;
+        text += expression;
+        if (result) {
+            if (std::string_view(result, static_cast<std::size_t>(end - result)) == expression) return;
+            char* const first = result - (sizeof separator - 1);
+            std::memcpy(first, separator, sizeof separator - 1);
+            text.append(first, static_cast<std::size_t>(end - first));
+            return;
+        }
+        text += separator;
+        const std::size_t resultStart = text.size();
+        appendFullResult(evaluation, format, text);
         if (std::string_view(text).substr(resultStart) == expression) text.resize(start + expression.size());
     } catch (const Except& e) {
-        text.resize(start + expression.size());
+        text.resize(start);
+        text += expression;
         text += errorTail(e.code);
     }
 }

@@ -59,7 +59,10 @@ Extended truncate(Extended x, NumberFormat format) {
 struct Bits {
     std::uint64_t significand;
     int shift;
+    bool negative;
 };
+
+constexpr int signShift = 0x8000;  // the sign bit lies above the exponent
 
 Bits bitsOf(Extended x) {
     Bits bits;
@@ -68,6 +71,7 @@ Bits bitsOf(Extended x) {
     std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof bits.significand,
                 sizeof signAndExponent);
     bits.shift = 16383 + 63 - signAndExponent;
+    bits.negative = signAndExponent >= signShift;
     return bits;
 }
 
@@ -160,6 +164,7 @@ constexpr std::uint64_t powersOfTen[] = {
     100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
     10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
 constexpr std::uint32_t maxShortDigits = 19;  // 10^19 < 2^64
+static_assert(shortDecimalRoom == 2 * maxShortDigits + 1);
 
 // The decimal digits of v >= 1: the bit width times log10 2 (1233 / 4096)
 // gives the count or one more, and the power of ten tells which.
@@ -170,31 +175,32 @@ std::uint32_t decimalDigits(std::uint64_t v) {
 
 }  // namespace
 
-bool appendShortDecimal(std::string& out, Extended x, NumberFormat format) {
+char* writeShortDecimal(char* end, Extended x, NumberFormat format) {
     const FormatType type = format.type();
     if ((type != FormatType::Automatic && type != FormatType::FixedPoint && type != FormatType::Currency) ||
         format.has(FormatField::basePrefix))
-        return false;
-    const bool zero = x == 0;
-    const bool negative = !zero && std::signbit(x);
-    const Bits bits = bitsOf(negative ? -x : x);
+        return nullptr;
+    // Read from the bits, with no step in the extended format.
+    const Bits bits = bitsOf(x);
+    const int shift = bits.negative ? bits.shift + signShift : bits.shift;
+    const bool zero = bits.significand == 0 && shift == 16383 + 63;
+    const bool negative = bits.negative && !zero;
     // Within 8 .. 2^64 each product of the fraction by 10 fits 64 bits.
-    if (!zero && (bits.shift < 0 || bits.shift > 60)) return false;
-    const int s = zero ? 0 : bits.shift;
-    const std::uint64_t significand = zero ? 0 : bits.significand;
-    const std::uint64_t whole = significand >> s;
+    if (!zero && (shift < 0 || shift > 60 || bits.significand >> 63 == 0)) return nullptr;
+    const int s = zero ? 0 : shift;
+    const std::uint64_t whole = bits.significand >> s;
     const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
-    std::uint64_t rest = significand & mask;
+    std::uint64_t rest = bits.significand & mask;
 
     const std::uint32_t n = zero ? 1 : decimalDigits(whole);
     std::uint32_t fraction = format.get(FormatField::fractionDigits);
     if (type == FormatType::Automatic) {
         // Below 10^limit the exponent limit keeps fixed point.
         const std::uint32_t significant = format.get(FormatField::significantDigits);
-        if (n > significant || (!zero && n > format.get(FormatField::exponentLimit))) return false;
+        if (n > significant || (!zero && n > format.get(FormatField::exponentLimit))) return nullptr;
         fraction = std::min(fraction, significant - n);
     }
-    if (n + fraction > maxShortDigits) return false;
+    if (n + fraction > maxShortDigits) return nullptr;
 
     std::uint64_t fractionValue = 0;
     for (std::uint32_t k = 0; k < fraction; ++k) {
@@ -205,7 +211,7 @@ bool appendShortDecimal(std::string& out, Extended x, NumberFormat format) {
     const bool carry = s > 0 && rest >= std::uint64_t{1} << (s - 1);
     // A rounding up to the next whole number may change its digit count, and
     // with it the fraction digits or the form: the general steps write it.
-    if (carry && fractionValue + 1 == powersOfTen[fraction]) return false;
+    if (carry && fractionValue + 1 == powersOfTen[fraction]) return nullptr;
     std::uint64_t digits = whole * powersOfTen[fraction] + fractionValue + carry;
     if (!format.has(FormatField::trailingZeros)) {
         if (fractionValue + carry == 0) {
@@ -216,9 +222,6 @@ bool appendShortDecimal(std::string& out, Extended x, NumberFormat format) {
         }
     }
 
-    // The sign, 19 digits, a mark between each two and the decimal mark.
-    char text[2 * maxShortDigits + 1];
-    char* const end = text + sizeof text;
     char* first = end;
     const auto putDigit = [&] {
         *--first = static_cast<char>('0' + digits % 10);
@@ -246,18 +249,34 @@ bool appendShortDecimal(std::string& out, Extended x, NumberFormat format) {
     } else if (format.has(FormatField::showPlus)) {
         *--first = '+';
     }
-    out.append(first, static_cast<std::size_t>(end - first));
+    return first;
+}
+
+bool appendShortDecimal(std::string& out, Extended x, NumberFormat format) {
+    char text[shortDecimalRoom];
+    const char* const first = writeShortDecimal(text + sizeof text, x, format);
+    if (!first) return false;
+    out.append(first, static_cast<std::size_t>(text + sizeof text - first));
     return true;
 }
 
-void appendValue(std::string& out, const Value& value, NumberFormat format, std::uint32_t base) {
-    if (value.isReal()) {
-        if (base == 10 && appendShortDecimal(out, value.re, format)) return;
-        appendReal(out, value.re, format, base);
-        return;
-    }
+namespace {
+
+// Out of line, so that writing a real saves no registers for it.
+[[gnu::noinline]] void appendComplex(std::string& out, const Value& value, NumberFormat format,
+                                     std::uint32_t base) {
     out += markText(OpenParen) + writeReal(value.re, format, base) + markText(ListSeparator) + " " +
            writeReal(value.im, format, base) + markText(CloseParen);
+}
+
+}  // namespace
+
+void appendValue(std::string& out, const Value& value, NumberFormat format, std::uint32_t base) {
+    if (value.isReal()) {
+        appendReal(out, value.re, format, base);
+    } else {
+        appendComplex(out, value, format, base);
+    }
 }
 
 std::string writeValue(const Value& value, NumberFormat format, std::uint32_t base) {

@@ -3,6 +3,7 @@
 // and the guarded primitives, and raises Except when a step fails.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,9 +23,14 @@ void appendValue(std::string& out, const Value& value, NumberFormat format, std:
 // 8 .. 2^64 (its fraction is read exactly from the significand), the format
 // is Automatic, FixedPoint or Currency without a base prefix, and the digits
 // fit 19. Answers false, having written nothing, for every other case and for
-// a rounding that carries into the whole part; appendValue then takes the
-// general steps.
+// a rounding that carries into the whole part, where appendValue's general
+// steps are needed.
 bool appendShortDecimal(std::string& out, Extended x, NumberFormat format);
+
+// The same text written to end just before `end`, with shortDecimalRoom
+// characters of room: answers its first character, or nullptr.
+constexpr std::size_t shortDecimalRoom = 39;  // the sign, 19 digits and 19 marks
+char* writeShortDecimal(char* end, Extended x, NumberFormat format);
 
 // One real: zero-out, the Integer truncation, the sign, "inf" and "NaN",
 // the base prefix, then the form of the format's type.
