@@ -470,26 +470,33 @@ private:
                 if ((here & kindBits({Percent, Factorial})) != 0) return false;
                 if (negative) v = neg(v);
                 MarkKind kind = None;
-                const int length = binaryOperator(p, here, kind);
-                const int level = length == 0 ? CloseLevel : levelOf(kind);
-                // "^" groups to the right: a pending one waits for the next.
-                const int bound = level == PowerLevel ? PowerLevel + 1 : level;
-                while (count > 0 && stack[count - 1].pending.level >= bound) {
-                    const Pending& operation = stack[--count].pending;
-                    v = operate(operation.kind, operation.left, v);
-                }
-                if (length != 0) {
+                if (const int length = binaryOperator(p, here, kind)) {
+                    const int level = levelOf(kind);
+                    // "^" groups to the right: a pending one waits for the next.
+                    complete(stack, count, level == PowerLevel ? PowerLevel + 1 : level, v);
                     if (count == maxClimbDepth) return false;
                     std::construct_at(&stack[count++].pending, Pending{level, kind, false, v});
                     p += length + blanks(p + length);
                     break;
                 }
-                if ((here & kindBits({CloseParen})) == 0 || count == 0) {
-                    return count == 0 && p == size();
-                }
+                // Anything else is the descent's before an operation is applied:
+                // there an atom or a conversion may come first.
+                const bool close = (here & kindBits({CloseParen})) != 0;
+                if (!close && p != size()) return false;
+                complete(stack, count, CloseLevel, v);
+                if (!close || count == 0) return !close && count == 0;
                 negative = stack[--count].pending.negative;
                 p += 1;
             }
+        }
+    }
+
+    // Applies the pending operations of `bound` and above to their right operand v.
+    static void complete(std::array<PendingSlot, maxClimbDepth>& stack, int& count, int bound,
+                         Value& v) {
+        while (count > 0 && stack[count - 1].pending.level >= bound) {
+            const Pending& operation = stack[--count].pending;
+            v = operate(operation.kind, operation.left, v);
         }
     }
 

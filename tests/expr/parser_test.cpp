@@ -147,6 +147,8 @@ TEST(Parser, LinesLeftToTheFullGrammarHalfway) {
         {"2*(3", Parentheses, 4},      {"1/0+x", DivisionByZero, 3}, {"1 / 0 m", DivisionByZero, 4},
         {"(1+)", InvalidFormat, 3},    {"1+2)", Parentheses, 3},
         {"1 * (2 - 2 ^ (3 %", Parentheses, 17},
+        // The sum would overflow, but the atom after the 1e4932 comes first.
+        {"1e4932+1e4932 xyz", UnknownName, 17}, {"1e4932+1e4932->xyz", UnknownName, 18},
     };
     for (const auto& c : failures) expectFailure(c);
 }
