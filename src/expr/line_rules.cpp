@@ -13,7 +13,8 @@ namespace kalko {
 
 namespace {
 
-std::string_view trim(std::string_view text) {
+// Both inline: a sheet strips every line.
+[[gnu::always_inline]] inline std::string_view trim(std::string_view text) {
     while (!text.empty() && isControlOrSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isControlOrSpace(text.back())) text.remove_suffix(1);
     return text;
@@ -26,10 +27,8 @@ std::size_t trimmedEnd(std::string_view text) {
     return kept.empty() ? 0 : static_cast<std::size_t>(kept.data() - text.data()) + kept.size();
 }
 
-std::string_view strippedExpression(std::string_view line) {
-    if (line.empty()) return {};
-    const std::size_t f = line.find(resultMarkChar);
-    if (f == std::string_view::npos) return trim(line);
+[[gnu::always_inline]] inline std::string_view strippedExpression(std::string_view line) {
+    const std::size_t f = line.find(resultMarkChar);  // npos: the whole line
     if (f < 2) return {};
     return trim(line.substr(0, f));
 }
