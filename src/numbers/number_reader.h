@@ -30,8 +30,11 @@ inline int readPlainDigits(CharAt at, int pos, Extended& value) {
     constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
     std::int64_t whole = 0;
     int n = 0;
-    for (char c; isDecimalDigit(c = at(pos + n)) && n <= maxPlainDigits; ++n) {
-        whole = whole * 10 + (c - '0');
+    for (;; ++n) {
+        const unsigned digit = static_cast<unsigned char>(at(pos + n)) - unsigned{'0'};
+        if (digit > 9) break;
+        if (n > maxPlainDigits) break;  // too long: whole would overflow
+        whole = whole * 10 + digit;
     }
     const std::uint32_t after = tokenStarts[static_cast<unsigned char>(at(pos + n))];
     if (n == 0 || n > maxPlainDigits || (after & literalGoesOn) != 0) return 0;
