@@ -89,6 +89,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
             options.version = true;
         } else if (name == "--comma") {
             options.comma = true;
+        } else if (name == "--recalculate") {
+            options.recalculate = true;
         } else if (name == "--format") {
             if (!value(v)) return false;
             if (!readFormatName(v, options.format)) {
@@ -132,6 +134,7 @@ const char* usageText() {
            "\n"
            "  kalko EXPR...      print the result of each expression, one per line\n"
            "  kalko < SHEET      recalculate every line of a sheet (expr = result)\n"
+
            "  kalko              calculate interactively on a terminal\n"
            "\n"
            "Options:\n"
@@ -140,6 +143,9 @@ const char* usageText() {
            "  --word HEX      a raw 32-bit number format word (overrides --format)\n"
            "  --comma         decimal comma: ',' is the decimal mark, '.' the group mark\n"
            "  --seed N        seed the random generator with N first\n"
+           "  --recalculate   a sheet: evaluate only the lines with an old result\n"
+           "                  (expr = result) and keep the others as they are, as the\n"
+           "                  work area's Recalculate All does\n"
            "  --help          show this help\n"
            "  --version       show the version\n"
            "  --              end of options (an expression may then start with '-')\n"

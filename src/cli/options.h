@@ -12,6 +12,7 @@ namespace kalko {
 struct Options {
     NumberFormat format;  // the word every result is written with
     bool comma = false;
+    bool recalculate = false;  // a sheet: only lines with an old result are evaluated
     bool seeded = false;
     std::uint64_t seed = 0;
     bool help = false;

@@ -98,7 +98,11 @@ int filterSheet(const Options& options) {
         out.clear();
     };
     auto answer = [&](std::string_view line) {
-        answerSheetLine(line, options.format, out);
+        if (options.recalculate && !holdsOldResult(line)) {
+            out += line;
+        } else {
+            answerSheetLine(line, options.format, out);
+        }
         out += '\n';
         if (out.size() >= blockSize) writeOut();
     };

@@ -64,6 +64,13 @@ constexpr char separator[] = {' ', resultMarkChar, ' ', '\0'};
 
 std::string resultSeparator() { return separator; }
 
+bool holdsOldResult(std::string_view line) {
+    const std::size_t f = line.find(resultMarkChar);
+    if (f == std::string_view::npos || f < 2 || !isControlOrSpace(line[f - 1])) return false;
+    if (f + 1 < line.size() && !isControlOrSpace(line[f + 1])) return false;
+    return !trim(line.substr(0, f)).empty();
+}
+
 std::size_t expressionEnd(std::string_view line) {
     const std::size_t f = line.find(resultMarkChar);
     if (f == std::string_view::npos) return trimmedEnd(line);

@@ -42,6 +42,13 @@ std::string resultSeparator();
 // that is not 1 to 32, before the first "="; 0 when there is none.
 std::size_t expressionEnd(std::string_view line);
 
+// Whether "Recalculate All" (and `kalko --recalculate`) evaluates the line
+// again: it holds an expression with an old result, "expr = result", its
+// first "=" standing after a blank and before a blank or the line's end, with
+// an expression in front. Notes, lines never evaluated and the copies of
+// results below their lines are left as they are.
+bool holdsOldResult(std::string_view line);
+
 // The red text that follows an expression that raised `code`:
 // " = Error (message)".
 std::string errorTail(std::int32_t code);

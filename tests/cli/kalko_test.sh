@@ -63,6 +63,10 @@ check "version" 0 "kalko 2.0.0" "" -- --version
 
 printf '2+3\n\n   \n5\n1/0\nx=1\n2+3 = 4\n' >"$work/sheet"
 filter "sheet recalculated" "$work/sheet" 0 $'2+3 = 5\n\n\n5\n1/0 = Error (division by zero)\n\n2+3 = 5'
+# Only the lines with an old result are evaluated again: notes, bare
+# expressions, the copy of a result and lines with a bare "=" pass unchanged.
+printf 'Rent a month\n12*450 = 1\n2+3\n\n5400\n16\x27FF\n2+ = 4\nx=1\n   \n2*3 =\n= 4\n' >"$work/notes"
+filter "sheet recalculated, notes kept" "$work/notes" 0 $'Rent a month\n12*450 = 5,400\n2+3\n\n5400\n16\'FF\n2+ = Error (invalid format)\nx=1\n   \n2*3 = 6\n= 4' --recalculate
 printf '1+1' >"$work/unterminated"
 filter "last line without a break" "$work/unterminated" 0 "1+1 = 2"
 # Bytes of every kind, NUL and invalid UTF-8 among them, are lines like others.

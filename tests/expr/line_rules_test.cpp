@@ -34,6 +34,28 @@ TEST(LineRules, StripResult) {
     }
 }
 
+TEST(LineRules, WhichLinesHoldAnOldResult) {
+    // What Recalculate All evaluates again: an "=" between blanks, or after a
+    // blank at the end, with an expression before it.
+    const struct {
+        const char* line;
+        bool holds;
+    } cases[] = {
+        {"2+3 = 5", true},          {"2+ = Error (invalid format)", true},
+        {"2*3 =", true},            {"2*3 = ", true},
+        {"\t7 =\t42", true},        {"2+3 = 4 = 7", true},
+        {"", false},                {"2+3", false},
+        {"Rent a month", false},    {"x=1", false},
+        {"a =1", false},            {"a= 1", false},
+        {"= 4", false},             {"   = 4", false},
+        {"16'FF", false},           {"5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(holdsOldResult(c.line), c.holds);
+    }
+}
+
 TEST(LineRules, WhatEnterDoes) {
     const NumberFormat automatic = formatPresets[0];
     const struct {
