@@ -119,7 +119,8 @@ Recalculation recalculateSheet(HWND parent, const SettingsStore& settings, int l
     for (double* time : {&times.changed, &times.unchanged, &times.oneChanged}) {
         if (time == &times.oneChanged) {
             edit = workArea->window;  // a sheet rewritten whole has a control of its own
-            const auto middle = static_cast<int>(SendMessageA(edit, EM_LINEINDEX, lines / 2, 0));
+            // An evaluated line: the first of its group of three.
+            const auto middle = static_cast<int>(SendMessageA(edit, EM_LINEINDEX, lines / 2 / 3 * 3, 0));
             replaceRange(edit, "1+", 0x60000, middle, 0);
         }
         LARGE_INTEGER from, to;

@@ -30,6 +30,7 @@ std::string attribute(std::string_view tag, std::string_view name) {
 struct TagFormat {
     std::uint32_t word = formatPresets[0].word;
     bool comma = false;
+    bool recalculated = false;
 };
 
 TagFormat formatOfTag(Site& site, std::string_view tag, const std::string& where) {
@@ -45,6 +46,7 @@ TagFormat formatOfTag(Site& site, std::string_view tag, const std::string& where
         if (!known) site.problem(where + ": no output format " + name);
     }
     format.comma = attribute(tag, "data-comma") == "yes";
+    format.recalculated = attribute(tag, "data-recalculated") == "yes";
     return format;
 }
 
@@ -60,7 +62,8 @@ void checkSheets(Site& site, const std::string& page, const std::string& where) 
             return;
         }
         const TagFormat format = formatOfTag(site, std::string_view(page.data() + at, tagEnd - at), where);
-        checkSheet(site, unescapeHtml(page.substr(tagEnd + 1, end - tagEnd - 1)), format.word, format.comma, where);
+        checkSheet(site, unescapeHtml(page.substr(tagEnd + 1, end - tagEnd - 1)), format.word, format.comma, where,
+                   format.recalculated);
     }
 }
 

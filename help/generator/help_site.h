@@ -58,9 +58,11 @@ private:
 
 // Evaluates every line of a sheet as the work area does and records a
 // problem for each line that the engine does not leave exactly as written.
-// `sheet` is plain text (not HTML); `where` names it in the problem.
+// `sheet` is plain text (not HTML); `where` names it in the problem. A sheet
+// after "Recalculate All" (`recalculated`) holds notes and lines never
+// evaluated, which it leaves as they are: only lines with a result are checked.
 void checkSheet(Site& site, std::string_view sheet, std::uint32_t formatWord, bool comma,
-                const std::string& where);
+                const std::string& where, bool recalculated = false);
 // Records a problem unless the line reads as Enter leaves it and "Copy
 // Result" puts exactly `copied` on the clipboard.
 void checkCopy(Site& site, std::string_view line, std::string_view copied, std::uint32_t formatWord, bool comma,

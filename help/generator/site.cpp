@@ -103,13 +103,17 @@ void Site::addKeyword(std::string keyword, std::string file, std::string title) 
 }
 
 void checkSheet(Site& site, std::string_view sheet, std::uint32_t formatWord, bool comma,
-                const std::string& where) {
+                const std::string& where, bool recalculated) {
     swapDecimalMarks(comma, false);
     std::size_t start = 0;
     while (start <= sheet.size()) {
         std::size_t end = sheet.find('\n', start);
         if (end == std::string_view::npos) end = sheet.size();
         const std::string_view line = sheet.substr(start, end - start);
+        if (recalculated && !holdsOldResult(line)) {
+            start = end + 1;
+            continue;
+        }
         const std::string written = sheetLine(answerLine(line, NumberFormat{formatWord}));
         if (written != line) {
             site.problem(where + ": \"" + std::string(line) + "\" evaluates to \"" + written + "\"");

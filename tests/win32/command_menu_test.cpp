@@ -202,8 +202,8 @@ TEST_F(CommandMenuTest, RecalculateAllFromTheMenuAndFromF9) {
     HWND edit = mainWindow->workArea()->window;
     SetWindowTextA(edit, "2+3 = 4\r1+1");
     command(cmd::RecalculateAll);
-    EXPECT_EQ(workAreaText(edit), "2+3 = 5\n1+1 = 2");
-    SetWindowTextA(edit, "6*7");
+    EXPECT_EQ(workAreaText(edit), "2+3 = 5\n1+1");
+    SetWindowTextA(edit, "6*7 = 0");
     SendMessageA(edit, WM_KEYDOWN, VK_F9, 1);
     EXPECT_EQ(workAreaText(edit), "6*7 = 42");
 }

@@ -120,9 +120,10 @@ protected:
 };
 
 // Notes, old results right and wrong, errors, base prefixes, units, complex
-// values, blank lines and lines of blanks, the copies of results that Enter
-// leaves below them: the work area and the kalko command make one sheet of
-// them, in each format and with the decimal comma.
+// values, blank lines and lines of blanks, lines never evaluated, the copies
+// of results that Enter leaves below them: the work area and the kalko
+// command's recalculation make one sheet of them, in each format and with the
+// decimal comma.
 TEST_F(SheetRecalculation, GivesTheSheetThatTheCommandGives) {
     const std::string sheet =
         "Costs of the trip\n"
@@ -130,32 +131,32 @@ TEST_F(SheetRecalculation, GivesTheSheetThatTheCommandGives) {
         "2^10 = 1,024\n"
         "\n"
         "1,024\n"
-        "1/3\n"
+        "1/3 =\n"
         "  7*6  \n"
         "'16 255 = 16'FF\n"
         "16'FF\n"
-        "5 ft\n"
+        "5 ft =\n"
         "100 kph -> mph = 60\n"
-        "300 -> C\n"
+        "300 -> C =\n"
         "sqrt(-4) = 2\n"
-        "(3; 4) * (1; -2)\n"
-        "2 3/4\n"
+        "(3; 4) * (1; -2) =\n"
+        "2 3/4 =\n"
         "1/0 = Error (division by zero)\n"
-        "2+\n"
+        "2+ =\n"
         "   \n"
         "= 3\n"
         "x=1\n"
         "5\n"
-        "1234.5678\n"
+        "1234.5678 = 1\n"
         "\n"
         "avg(1; 2; 3; 4) = 2.5";
     const struct {
         const char* options;
         int format;
     } cases[] = {
-        {"", 0},
-        {"--format scientific", 1},
-        {"--format rational", 5},
+        {"--recalculate", 0},
+        {"--recalculate --format scientific", 1},
+        {"--recalculate --format rational", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
@@ -165,26 +166,26 @@ TEST_F(SheetRecalculation, GivesTheSheetThatTheCommandGives) {
         EXPECT_EQ(text() + "\n", kalkoFilter(sheet + "\n", c.options));
     }
     settings.writeInt(setting::SelectedFormat, 0);
-    const std::string comma = "1,5+1 = 3\n2,5*2\n1.000,5\navg(1,5; 2)\nnote";
+    const std::string comma = "1,5+1 = 3\n2,5*2 =\n1.000,5 =\navg(1,5; 2) = 0\n2,5*2\nnote";
     swapDecimalMarks(true, false);
     write(comma);
     recalculateAll(*workArea);
-    EXPECT_EQ(text() + "\n", kalkoFilter(comma + "\n", "--comma"));
+    EXPECT_EQ(text() + "\n", kalkoFilter(comma + "\n", "--recalculate --comma"));
 }
 
 // Each line in the colours Enter gives it, the whole sheet in one edit that
 // Escape takes away and Shift+Escape brings back.
 TEST_F(SheetRecalculation, WritesEnterColoursInOneUndoStep) {
-    const std::string sheet = "2+3 = 4\nnote\n\n1/0\n7 = 8";
+    const std::string sheet = "2+3 = 4\nnote\n\n1/0 = 1\n7 = 8";
     write(sheet);
     recalculateAll(*workArea);
-    const std::string expected = "2+3 = 5\nnote = Error (unknown name)\n\n1/0 = Error (division by zero)\n7";
+    const std::string expected = "2+3 = 5\nnote\n\n1/0 = Error (division by zero)\n7";
     ASSERT_EQ(text(), expected);
     expectColour(0, 3, black);
     expectColour(3, 7, blue);
-    expectColour(8, 35, red);
-    expectColour(37, 67, red);
-    expectColour(68, 69, black);
+    expectColour(8, 12, black);
+    expectColour(14, 44, red);
+    expectColour(45, 46, black);
     undoEdit(*workArea);
     EXPECT_EQ(text(), sheet);
     expectColour(0, static_cast<LONG>(sheet.size()), black);
@@ -192,7 +193,7 @@ TEST_F(SheetRecalculation, WritesEnterColoursInOneUndoStep) {
     redoEdit(*workArea);
     EXPECT_EQ(text(), expected);
     expectColour(3, 7, blue);
-    expectColour(8, 35, red);
+    expectColour(14, 44, red);
 }
 
 // Lines that stay as they are are not written again: a sheet that is up to
@@ -211,7 +212,7 @@ TEST_F(SheetRecalculation, KeepsCharactersTheTextCannotHold) {
     SetWindowTextA(edit, "");
     SETTEXTEX replace = {ST_SELECTION, 1200};
     SendMessageA(edit, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&replace),
-                 reinterpret_cast<LPARAM>(L"1+1\r  \x03C0+1 = 4\r2 = \x03C0"));
+                 reinterpret_cast<LPARAM>(L"1+1 =\r  \x03C0+1 = 4\r2 = \x03C0"));
     recalculateAll(*workArea);
     wchar_t buffer[256] = {};
     GetWindowTextW(edit, buffer, 256);
@@ -228,11 +229,11 @@ TEST_F(SheetRecalculation, KeepsTheCaretInItsLineAndTheView) {
         const char* recalculated;
         LONG after;
     } cases[] = {
-        {"1+1\n2+2\n3+3",                9,  "1+1 = 2\n2+2 = 4\n3+3 = 6", 17},  // line 3, column 1
-        {"1+1\n2+2 = 5 and more\n3+3",   18, "1+1 = 2\n2+2 = 4\n3+3 = 6", 15},  // a line got shorter
-        {"1+1\n2+2\n3+3",                0,  "1+1 = 2\n2+2 = 4\n3+3 = 6", 0},
-        {"1+1\n2+2\n3+3",                11, "1+1 = 2\n2+2 = 4\n3+3 = 6", 19},  // the same column
-        {"   ",                           2,  "",                            0},
+        {"1+1 =\n2+2 =\n3+3 =",            13, "1+1 = 2\n2+2 = 4\n3+3 = 6", 17},  // line 3, column 1
+        {"1+1 =\n2+2 = 5 and more\n3+3 =", 20, "1+1 = 2\n2+2 = 4\n3+3 = 6", 15},  // a line got shorter
+        {"1+1 =\n2+2 =\n3+3 =",            0,  "1+1 = 2\n2+2 = 4\n3+3 = 6", 0},
+        {"1+1 =\n2+2 =\n3+3 =",            15, "1+1 = 2\n2+2 = 4\n3+3 = 6", 19},  // the same column
+        {"1+1\n2+2 =",                      1,  "1+1\n2+2 = 4",               1},  // a bare line stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sheet);
@@ -249,7 +250,7 @@ TEST_F(SheetRecalculation, KeepsTheCaretInItsLineAndTheView) {
     for (const int lines : {200, 3000}) {
         SCOPED_TRACE(testing::Message() << lines << " lines");
         std::string sheet;
-        for (int i = 0; i < lines; ++i) sheet += std::to_string(i) + "+1\n";
+        for (int i = 0; i < lines; ++i) sheet += std::to_string(i) + "+1 =\n";
         write(sheet);
         SendMessageA(edit, EM_LINESCROLL, 0, 100);
         const auto top = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
@@ -274,17 +275,18 @@ TEST_F(SheetRecalculation, ALongSheetComesBackWithOneEscape) {
         sheet += "1+" + std::to_string(i) + "-" + std::to_string(i) + " = 0\n\n0\n";
         expected += "1+" + std::to_string(i) + "-" + std::to_string(i) + " = 1\n\n0\n";
     }
-    write(sheet + "note");
+    write(sheet + "note\n1/0 = 1");
     recalculateAll(*workArea);
     edit = workArea->window;
-    EXPECT_EQ(text(), expected + "note = Error (unknown name)");
+    EXPECT_EQ(text(), expected + "note\n1/0 = Error (division by zero)");
     expectColour(0, 5, black);
     expectColour(5, 9, blue);
     const LONG end = static_cast<LONG>(text().size());
-    expectColour(end - 27, end, red);
+    expectColour(end - 35, end - 31, black);
+    expectColour(end - 30, end, red);
     SendMessageA(edit, WM_CHAR, 0x1B, 1);  // Escape
     edit = workArea->window;
-    EXPECT_EQ(text(), sheet + "note");
+    EXPECT_EQ(text(), sheet + "note\n1/0 = 1");
     expectColour(0, 7, black);
 }
 

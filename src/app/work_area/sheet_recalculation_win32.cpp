@@ -74,6 +74,11 @@ WrittenLine recalculated(std::wstring_view characters, NumberFormat format, Line
     WrittenLine line;
     const int foreign = firstForeignCharacter(characters);
     const std::string text = singleByteText(characters, foreign);
+    if (!holdsOldResult(text)) {
+        // A note, a line never evaluated, the copy of a result: as it is.
+        line.add(characters, black);
+        return line;
+    }
     const std::size_t end = expressionEnd(text);
     if (foreign >= 0 && static_cast<std::size_t>(foreign) < end) {
         // As at Enter: such characters stay as the user put them, and the
