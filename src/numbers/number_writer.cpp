@@ -474,12 +474,23 @@ std::string writeFixed(Extended x, NumberFormat format, std::uint32_t base) {
     return text;
 }
 
+bool wholeDecimalLogarithm(Extended x, Extended& logarithm) {
+    std::uint64_t whole = 0;
+    if (!(x >= 1 && x < 1e19L) || !wholeOfBits(x, whole)) return false;
+    const std::uint32_t k = decimalDigits(whole) - 1;
+    constexpr Extended margin = 0x1p-40L;
+    const auto power = static_cast<Extended>(powersOfTen[k]);  // exact, as is ten times it
+    if (x < power * (1 + margin) || x > 10 * power * (1 - margin)) return false;
+    logarithm = k;
+    return true;
+}
+
 std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base) {
     const Extended b = base;
     Extended e = 0;
     Extended m = 0;
     if (x > 0) {
-        e = extWhole(extLog(b, x));
+        if (base != 10 || !wholeDecimalLogarithm(x, e)) e = extWhole(extLog(b, x));
         m = scaleByPower(x, base, -static_cast<std::int32_t>(e));
         if (m < 1) {
             e = extSub(e, 1);

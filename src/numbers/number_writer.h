@@ -43,6 +43,12 @@ std::string writeReal(Extended x, NumberFormat format, std::uint32_t base);
 bool passesExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
 bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
 
+// Scientific starts from the whole part of the logarithm of x in the base.
+// In base 10 most x from 1 to 10^19 need no logarithm for it: those clear of
+// the powers of ten by far more than the logarithm's rounding, whose whole
+// part is the number of their whole digits less one. False elsewhere.
+bool wholeDecimalLogarithm(Extended x, Extended& logarithm);
+
 // The digits of the whole part of x >= 0, grouped when `groupWhole` is set.
 std::string writeWhole(Extended x, NumberFormat format, std::uint32_t base);
 

@@ -13,6 +13,7 @@
 
 #include "base/errors.h"
 #include "base/scanner.h"
+#include "numbers/extended.h"
 #include "numbers/output_formats.h"
 
 namespace kalko {
@@ -353,6 +354,31 @@ TEST(NumberWriterShortcut, AValueWithinTheExponentLimitNeverPassesIt) {
     }
     // The shortcut is taken, for most of the values near the powers.
     EXPECT_GT(shortcuts, 35 * 32 * 9);
+}
+
+// Scientific takes the whole part of the decimal logarithm from the digit
+// count where x is clear of the powers of ten; it is the logarithm's, at the
+// powers, a few units and ulps from them either way, and at random.
+TEST(NumberWriterShortcut, TheWholeDecimalLogarithmIsTheLogarithmsWholePart) {
+    std::mt19937_64 random(2027);
+    std::vector<Extended> values = {1, 1e19L, std::nextafter(1e19L, 0.0L), 0.999L, 2e19L};
+    Extended power = 1;
+    for (int k = 0; k <= 19; ++k) {
+        for (const Extended nudge : {1.0L, 1 + 0x1p-63L, 1 - 0x1p-64L, 1 + 0x1p-41L, 1 - 0x1p-41L, 1 + 0x1p-39L,
+                                     1 - 0x1p-39L, 1.001L, 0.999L, 2.0L, 5.0L}) {
+            values.push_back(power * nudge);
+        }
+        power *= 10;
+    }
+    for (int i = 0; i < 20000; ++i) values.push_back(std::pow(10.0L, std::ldexp(random() >> 11, -53) * 19));
+    int shortcuts = 0;
+    for (const Extended x : values) {
+        Extended logarithm = -1;
+        if (!wholeDecimalLogarithm(x, logarithm)) continue;
+        ++shortcuts;
+        ASSERT_EQ(logarithm, std::trunc(extLog(10, x))) << std::setprecision(21) << x;
+    }
+    EXPECT_GT(shortcuts, 19000);
 }
 
 // The short decimal path writes from one integer what the general steps write,
