@@ -1,5 +1,6 @@
 #include "expr/unit_lookup.h"
 
+#include <array>
 #include <span>
 
 #include "base/scanner.h"
@@ -20,6 +21,23 @@ std::optional<Value> lookupExact(std::string_view name) {
 
 bool isPrefix(const UnitEntry& entry) {
     return isWithin(entry.category, &categories::constantsPrefixMultipliers);
+}
+
+// Whether a name that begins with c may begin with a prefix: the search finds
+// a prefix only where its name and the query agree from the first letter on,
+// case ignored. Most function names (sqrt, ln, sin, round) begin with none.
+bool prefixMayStart(char c) {
+    static const std::array<bool, 256> firstLetters = [] {
+        std::array<bool, 256> letters{};
+        for (const UnitEntry& entry : unitTable()) {
+            if (!isPrefix(entry)) continue;
+            const char first = entry.nameBlock[0];
+            if (!isNameChar(first)) letters.fill(true);  // an empty name begins every name
+            letters[static_cast<unsigned char>(toLowerLetter(first))] = true;
+        }
+        return letters;
+    }();
+    return firstLetters[static_cast<unsigned char>(toLowerLetter(c))];
 }
 
 template <class Entry>
@@ -47,8 +65,9 @@ UnitName resolveUnit(std::string_view text, int p) {
     const std::string_view name = text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n));
     if (const auto value = lookupUnitName(name)) return {n, true, *value, 1};
 
-    // A prefix longer than the name cannot be a prefix of it: those searches
-    // could only miss, so they are not made.
+    // A prefix longer than the name cannot be a prefix of it, nor one of
+    // another first letter: those searches could only miss, so they are not made.
+    if (!prefixMayStart(name[0])) return {};
     for (std::size_t k = 3; k <= 7 && k <= static_cast<std::size_t>(n); ++k) {
         const auto i = searchTable(name, unitTable(), k);
         if (!i || !isPrefix(unitTable()[*i])) continue;

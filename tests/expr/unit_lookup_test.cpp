@@ -91,6 +91,12 @@ TEST_F(UnitLookup, ResolvesPrefixesAndPlurals) {
         {"microvolt", 0, 0, false, nullptr, 1},
         {"millisecond", 0, 11, true, "s", 0.001L},
         {"sin", 0, 0, false, nullptr, 1},
+        // Prefixes are found case ignored, and none begins with s or l.
+        {"Kilometers", 0, 10, true, "m", 1000},
+        {"MILLIsecond", 0, 11, true, "s", 0.001L},
+        {"seconds", 0, 7, true, "s", 1},
+        {"sqrt", 0, 0, false, nullptr, 1},
+        {"lb", 0, 2, true, "lb", 1},
         {"2", 0, 0, false, nullptr, 1},
         {"", 0, 0, false, nullptr, 1},
     };
