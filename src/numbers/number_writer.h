@@ -27,8 +27,9 @@ void appendValue(std::string& out, const Value& value, NumberFormat format, std:
 // steps are needed.
 bool appendShortDecimal(std::string& out, Extended x, NumberFormat format);
 
-// The same text written to end just before `end`, with shortDecimalRoom
-// characters of room: answers its first character, or nullptr.
+// The same text, written so that it ends just before `end`, within the
+// shortDecimalRoom characters before it: answers its first character, or
+// nullptr.
 constexpr std::size_t shortDecimalRoom = 39;  // the sign, 19 digits and 19 marks
 char* writeShortDecimal(char* end, Extended x, NumberFormat format);
 
