@@ -238,15 +238,8 @@ private:
     // <signed> = {"+" | "-"} <postfix>
     int parseSigned(int p, Value& v) {
         Nesting level(*this, p);
-        int n = 0;
         bool negative = false;
-        while (mayStart(kindBits({Plus, Minus}), p + n)) {
-            const int minus = token(Minus, p + n);
-            const int l = minus ? minus : token(Plus, p + n);
-            if (l == 0) break;
-            negative ^= minus != 0;
-            n += l;
-        }
+        const int n = signsAt(p, negative);
         const int m = parsePostfix(p + n, v);
         if (m == 0) return 0;
         if (negative) v = neg(v);
@@ -280,12 +273,17 @@ private:
             n = readNumberBeyondDigits(text_, p, 10, x);
             if (n == 0) return 0;
         }
+        setNumber(v, x, p, n);
+        return n;
+    }
+
+    // A number read at start with its length: imagEnd stays unknown.
+    static void setNumber(Value& v, Extended x, int start, int length) {
         v.re = x;
         v.im = 0;
-        v.start = p;
-        v.realEnd = v.end = p + n;
+        v.start = start;
+        v.realEnd = v.end = start + length;
         v.imagEnd = unknownPosition;
-        return n;
     }
 
     // <atom> = <name> | <group> | <pair>
@@ -422,7 +420,8 @@ private:
     // operation is applied where the descent above applies it: the same
     // values, errors and positions. At anything else (a name, a pair, a
     // postfix, a conversion, an atom after a value, a missing piece, a deep
-    // line) the climb gives up and the descent reads the line from its
+    // line) the climb gives up, before the operations that the descent
+    // applies only after that piece, and the descent reads the line from its
     // start; what the climb computed has no effect but the value and
     // errorPosition, which the descent sets again.
     enum Level { OpenLevel, CloseLevel, SumLevel, ProductLevel, PowerLevel };
@@ -500,7 +499,7 @@ private:
         }
     }
 
-    // The signs before a term, as <signed> reads them.
+    // The signs at p, blanks included; `negative` when they multiply to -1.
     int signsAt(int p, bool& negative) const {
         int n = 0;
         while (mayStart(kindBits({Plus, Minus}), p + n)) {
@@ -518,12 +517,7 @@ private:
         Extended x = 0;
         int n = readPlainDigits([this](int i) { return at(i); }, p, x);
         if (n == 0 && !isLetter(at(p))) n = readNumberBeyondDigits(text_, p, 10, x);
-        if (n == 0) return 0;
-        v.re = x;
-        v.im = 0;
-        v.start = p;
-        v.realEnd = v.end = p + n;
-        v.imagEnd = unknownPosition;
+        if (n != 0) setNumber(v, x, p, n);
         return n;
     }
 
