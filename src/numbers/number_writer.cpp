@@ -117,6 +117,7 @@ namespace {
 
 std::uint32_t appendWhole(std::string& out, Extended x, NumberFormat format, std::uint32_t base);
 void appendFixed(std::string& out, Extended x, NumberFormat format, std::uint32_t base);
+void appendScientific(std::string& out, Extended x, NumberFormat format, std::uint32_t base);
 
 // writeReal's text appended to `out`.
 void appendReal(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
@@ -152,7 +153,7 @@ void appendReal(std::string& out, Extended x, NumberFormat format, std::uint32_t
             format.setType(FormatType::Scientific);
     }
     switch (format.type()) {
-    case FormatType::Scientific: out += writeScientific(x, format, base); return;
+    case FormatType::Scientific: appendScientific(out, x, format, base); return;
     case FormatType::Rational:
     case FormatType::Fractional: out += writeRatio(x, format, base); return;
     default: appendFixed(out, x, format, base); return;
@@ -451,7 +452,7 @@ void appendFixed(std::string& out, Extended x, NumberFormat format, std::uint32_
             const auto significant = copy.get(FormatField::significantDigits);
             if (significant < n) {
                 out.resize(start);
-                out += writeScientific(x, copy, base);
+                appendScientific(out, x, copy, base);
                 return;
             }
             if (n + copy.get(FormatField::fractionDigits) > significant) {
@@ -485,7 +486,10 @@ bool wholeDecimalLogarithm(Extended x, Extended& logarithm) {
     return true;
 }
 
-std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base) {
+namespace {
+
+// writeScientific's text appended to `out`.
+void appendScientific(std::string& out, Extended x, NumberFormat format, std::uint32_t base) {
     const Extended b = base;
     Extended e = 0;
     Extended m = 0;
@@ -502,8 +506,8 @@ std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base)
     }
     format.set(FormatField::fractionDigits, format.get(FormatField::significantDigits) - 1);
 
-    FractionText fraction = writeFractionDigits(m, format, base);
-    if (fraction.carry) {
+    std::string fraction;
+    if (appendFractionDigits(fraction, m, format, base)) {
         // The carry raises the whole digit; only a digit that reaches the
         // base makes the mantissa 1 and moves the exponent.
         m = extWhole(m);
@@ -512,19 +516,28 @@ std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base)
             m = 1;
             e = extAdd(e, 1);
         }
-        fraction = writeFractionDigits(m, format, base);
+        fraction.clear();
+        appendFractionDigits(fraction, m, format, base);
     }
-    std::string text = writeWhole(m, format, base) + fraction.text;
+    appendWhole(out, m, format, base);
+    out += fraction;
 
     if (e != 0 || format.has(FormatField::alwaysExponent)) {
-        text += base <= 14 ? 'e' : markChar(ExponentMark);
-        text += e >= 0 ? '+' : '-';
+        out += base <= 14 ? 'e' : markChar(ExponentMark);
+        out += e >= 0 ? '+' : '-';
         NumberFormat exponent = format;
         exponent.setFlag(FormatField::showPlus, false);
         exponent.setFlag(FormatField::alwaysDecimalMark, false);
         exponent.setFlag(FormatField::groupWhole, false);
-        text += writeWhole(extAbs(e), exponent, base);
+        appendWhole(out, extAbs(e), exponent, base);
     }
+}
+
+}  // namespace
+
+std::string writeScientific(Extended x, NumberFormat format, std::uint32_t base) {
+    std::string text;
+    appendScientific(text, x, format, base);
     return text;
 }
 
