@@ -110,6 +110,10 @@ bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
 }
 
 bool passesExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit) {
+    // The rounded logarithm is its whole part or one more: only a whole part
+    // at the limit needs the logarithm.
+    Extended whole = 0;
+    if (base == 10 && wholeDecimalLogarithm(x, whole) && whole != limit) return whole > limit;
     return extRound(extAbs(extLog(base, x))) > limit;
 }
 

@@ -48,6 +48,7 @@ bool withinExponentLimit(Extended x, std::uint32_t base, std::uint32_t limit);
 // In base 10 most x from 1 to 10^19 need no logarithm for it: those clear of
 // the powers of ten by far more than the logarithm's rounding, whose whole
 // part is the number of their whole digits less one. False elsewhere.
+// passesExponentLimit takes it too.
 bool wholeDecimalLogarithm(Extended x, Extended& logarithm);
 
 // The digits of the whole part of x >= 0, grouped when `groupWhole` is set.

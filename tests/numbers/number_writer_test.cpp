@@ -356,9 +356,10 @@ TEST(NumberWriterShortcut, AValueWithinTheExponentLimitNeverPassesIt) {
     EXPECT_GT(shortcuts, 35 * 32 * 9);
 }
 
-// Scientific takes the whole part of the decimal logarithm from the digit
-// count where x is clear of the powers of ten; it is the logarithm's, at the
-// powers, a few units and ulps from them either way, and at random.
+// Scientific and the exponent limit take the whole part of the decimal
+// logarithm from the digit count where x is clear of the powers of ten; it is
+// the logarithm's, and so is the limit's answer, at the powers, a few units
+// and ulps from them either way, and at random.
 TEST(NumberWriterShortcut, TheWholeDecimalLogarithmIsTheLogarithmsWholePart) {
     std::mt19937_64 random(2027);
     std::vector<Extended> values = {1, 1e19L, std::nextafter(1e19L, 0.0L), 0.999L, 2e19L};
@@ -377,6 +378,10 @@ TEST(NumberWriterShortcut, TheWholeDecimalLogarithmIsTheLogarithmsWholePart) {
         if (!wholeDecimalLogarithm(x, logarithm)) continue;
         ++shortcuts;
         ASSERT_EQ(logarithm, std::trunc(extLog(10, x))) << std::setprecision(21) << x;
+        for (std::uint32_t limit = 0; limit <= 20; ++limit) {
+            ASSERT_EQ(passesExponentLimit(x, 10, limit), std::round(extLog(10, x)) > limit)
+                << std::setprecision(21) << x << ", limit " << limit;
+        }
     }
     EXPECT_GT(shortcuts, 19000);
 }
