@@ -78,21 +78,6 @@ FileResult failedNow() {
     }
 }
 
-// Bytes in memory handed to the control piece by piece.
-struct MemoryBytes {
-    std::string_view bytes;
-    std::size_t at = 0;
-};
-
-DWORD CALLBACK readFromBytes(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-    auto* source = reinterpret_cast<MemoryBytes*>(cookie);
-    const std::size_t n = std::min(static_cast<std::size_t>(std::max(size, 0L)), source->bytes.size() - source->at);
-    std::memcpy(buffer, source->bytes.data() + source->at, n);
-    source->at += n;
-    *done = static_cast<LONG>(n);
-    return 0;
-}
-
 // UTF-16 characters in memory, in pieces that keep a CR with its LF.
 struct MemoryCharacters {
     std::u16string_view text;

@@ -127,22 +127,16 @@ void setSelectionFormat(HWND workArea, TextAttributes attributes) {
     SendMessageA(workArea, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
-// Rich text in memory handed to the control piece by piece.
-struct RichTextSource {
-    std::string text;
-    std::size_t at = 0;
-};
+}  // namespace
 
-DWORD CALLBACK readRichText(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-    auto* source = reinterpret_cast<RichTextSource*>(cookie);
-    const std::size_t n = std::min(static_cast<std::size_t>(std::max(size, 0L)), source->text.size() - source->at);
-    std::memcpy(buffer, source->text.data() + source->at, n);
+DWORD CALLBACK readFromBytes(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    auto* source = reinterpret_cast<MemoryBytes*>(cookie);
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(size, 0L)), source->bytes.size() - source->at);
+    std::memcpy(buffer, source->bytes.data() + source->at, n);
     source->at += n;
     *done = static_cast<LONG>(n);
     return 0;
 }
-
-}  // namespace
 
 LOGFONTA storedFont(const SettingsStore& settings) {
     LOGFONTA font = {};
@@ -342,8 +336,9 @@ bool replaceRange(HWND workArea, const RichTextPiece& piece, int start, int end)
     } else {
         SendMessageW(workArea, EM_SETSEL, start, end);
     }
-    RichTextSource source = {piece.text()};
-    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, readRichText};
+    const std::string rtf = piece.text();
+    MemoryBytes source = {rtf};
+    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, readFromBytes};
     SendMessageW(workArea, EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
     SendMessageW(workArea, EM_HIDESELECTION, FALSE, 0);
     return stream.dwError == 0;

@@ -56,6 +56,14 @@ void appendText(RichTextPiece& piece, std::string_view text, TextAttributes colo
 // the whole piece.
 bool replaceRange(HWND workArea, const RichTextPiece& piece, int start, int end);
 
+// Bytes in memory handed to the control piece by piece (EM_STREAMIN); the
+// cookie is a MemoryBytes.
+struct MemoryBytes {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+DWORD CALLBACK readFromBytes(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done);
+
 // A text of the code page, as the control's characters.
 std::wstring wideText(std::string_view text);
 
