@@ -10,15 +10,21 @@ namespace kalko {
 
 namespace {
 
-constexpr std::span<const FunctionEntry> functions(functionTable);
+const SortedNames<FunctionEntry>& functions() {
+    static const SortedNames<FunctionEntry> names{std::span<const FunctionEntry>(functionTable)};
+    return names;
+}
 
 }  // namespace
 
 FunctionName resolveFunction(std::string_view text, int p) {
     const int n = nameLength(text, p);
     if (n == 0) return {};
-    return {n, searchTable(text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n)),
-                           functions, 0)};
+    return resolveFunction(NameKey(text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n))));
+}
+
+FunctionName resolveFunction(const NameKey& name) {
+    return {static_cast<int>(name.name().size()), functions().find(name)};
 }
 
 Arity functionArity(std::size_t index) {
@@ -27,7 +33,7 @@ Arity functionArity(std::size_t index) {
 }
 
 std::optional<std::size_t> findFunction(std::string_view name) {
-    return searchTable(name, functions, 0);
+    return functions().find(NameKey(leadingName(name)));
 }
 
 const char* functionNameBlock(std::string_view name) {

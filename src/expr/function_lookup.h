@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalogue/category.h"
+#include "expr/names.h"
 
 namespace kalko {
 
@@ -16,6 +17,8 @@ struct FunctionName {
 
 // The name at p and the function it names. Raises "too long" past 80.
 FunctionName resolveFunction(std::string_view text, int p);
+// The same for a name that nameLength measured.
+FunctionName resolveFunction(const NameKey& name);
 
 struct Arity {
     int minimum;

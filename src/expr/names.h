@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/scanner.h"
 #include "catalogue/descriptions.h"
@@ -47,5 +49,90 @@ std::optional<std::size_t> searchTable(std::string_view query, std::span<const E
     }
     return std::nullopt;
 }
+
+// The leading letters and digits of a query: the name its searches compare.
+inline std::string_view leadingName(std::string_view query) {
+    std::size_t length = 0;
+    while (length < query.size() && isNameChar(query[length])) ++length;
+    return query.substr(0, length);
+}
+
+namespace detail {
+// The first eight characters of a name in lower case, the first in the
+// highest byte and zeros after its end: two such integers compare as the
+// names' starts do, an ended name before any character.
+inline std::uint64_t packNameStart(const char* name, std::size_t length) {
+    std::uint64_t start = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const char c = i < length ? toLowerLetter(name[i]) : '\0';
+        start = start << 8 | static_cast<unsigned char>(c);
+    }
+    return start;
+}
+}  // namespace detail
+
+// A name of letters and digits made ready for SortedNames: its start packed
+// once, however many tables it is looked up in.
+class NameKey {
+public:
+    explicit NameKey(std::string_view name)
+        : name_(name), start_(detail::packNameStart(name.data(), name.size())) {}
+    std::string_view name() const { return name_; }
+    std::uint64_t start() const { return start_; }
+
+private:
+    std::string_view name_;
+    std::uint64_t start_;
+};
+
+// The exact search of searchTable (k = 0) over one table: the same halving
+// and the same answers, but an entry's first eight characters are compared
+// as one integer, and only an entry that agrees on all eight is read on.
+template <class Entry>
+class SortedNames {
+public:
+    explicit SortedNames(std::span<const Entry> table) : table_(table) {
+        starts_.reserve(table.size());
+        for (const Entry& entry : table) {
+            std::size_t length = 0;
+            while (length < 8 && isNameChar(entry.nameBlock[length])) ++length;
+            starts_.push_back(detail::packNameStart(entry.nameBlock, length));
+        }
+    }
+
+    std::optional<std::size_t> find(const NameKey& query) const {
+        std::ptrdiff_t lo = 0;
+        std::ptrdiff_t hi = static_cast<std::ptrdiff_t>(starts_.size()) - 1;
+        while (hi >= lo) {
+            const std::ptrdiff_t mid = (lo + hi) / 2;
+            const std::uint64_t start = starts_[static_cast<std::size_t>(mid)];
+            int answer = start < query.start() ? -1 : start > query.start() ? 1 : 0;
+            if (answer == 0 && query.name().size() >= 8)
+                answer = compareRest(table_[static_cast<std::size_t>(mid)].nameBlock, query.name());
+            if (answer == 0) return static_cast<std::size_t>(mid);
+            if (answer < 0)
+                lo = mid + 1;
+            else
+                hi = mid - 1;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The full comparison from the ninth character on, where both names agree before.
+    static int compareRest(const char* entry, std::string_view name) {
+        for (std::size_t i = 8;; ++i) {
+            const bool entryGoes = isNameChar(entry[i]);
+            const bool nameGoes = i < name.size();
+            if (!entryGoes) return nameGoes ? -1 : 0;
+            if (!nameGoes) return 1;
+            const int difference = toLowerLetter(entry[i]) - toLowerLetter(name[i]);
+            if (difference != 0) return difference;
+        }
+    }
+
+    std::span<const Entry> table_;
+    std::vector<std::uint64_t> starts_;
+};
 
 }  // namespace kalko

@@ -372,8 +372,10 @@ private:
 
     // <name> = unit ["()"] | function [<arguments> | <signed>]
     int parseName(int p, Value& v) {
-        if (nameLength(text_, p) == 0) return 0;  // no name here: neither lookup would find one
-        const UnitName unit = resolveUnit(text_, p);
+        const int length = nameLength(text_, p);
+        if (length == 0) return 0;  // no name here: neither lookup would find one
+        const NameKey name(text_.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
+        const UnitName unit = resolveUnit(name);
         if (unit.found && (unit.factor == 1 || checkValue(unit.value, RealOnly, unknownPosition))) {
             int n = unit.length;
             ValueList list;
@@ -386,8 +388,7 @@ private:
             return n;
         }
 
-        const FunctionName function = resolveFunction(text_, p);
-        if (function.length == 0) return 0;
+        const FunctionName function = resolveFunction(name);
         int n = function.length;
         if (!function.index) raiseError(UnknownName, p + n);
 

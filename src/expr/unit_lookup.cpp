@@ -13,9 +13,28 @@ namespace kalko {
 
 namespace {
 
-std::optional<Value> lookupExact(std::string_view name) {
-    if (const auto i = searchTable(name, unitTable(), 0)) return Value(unitTable()[*i].value, 0);
-    if (const auto i = searchTable(name, specialTable(), 0)) return specialTable()[*i].value();
+const SortedNames<UnitEntry>& units() {
+    static const SortedNames<UnitEntry> names(unitTable());
+    return names;
+}
+
+const SortedNames<SpecialEntry>& specials() {
+    static const SortedNames<SpecialEntry> names(specialTable());
+    return names;
+}
+
+std::optional<Value> lookupExact(const NameKey& name) {
+    if (const auto i = units().find(name)) return Value(unitTable()[*i].value, 0);
+    if (const auto i = specials().find(name)) return specialTable()[*i].value();
+    return std::nullopt;
+}
+
+// lookupUnitName of a name of letters and digits.
+std::optional<Value> lookupName(const NameKey& key) {
+    if (auto value = lookupExact(key)) return value;
+    const std::string_view name = key.name();
+    if (name.size() > 1 && (name.back() == 's' || name.back() == 'S'))
+        return lookupExact(NameKey(name.substr(0, name.size() - 1)));
     return std::nullopt;
 }
 
@@ -41,9 +60,9 @@ bool prefixMayStart(char c) {
 }
 
 template <class Entry>
-const char* nextInCategory(std::span<const Entry> table, const Category* category,
-                           std::string_view after) {
-    const auto previous = searchTable(after, table, 0);
+const char* nextInCategory(const SortedNames<Entry>& names, std::span<const Entry> table,
+                           const Category* category, std::string_view after) {
+    const auto previous = names.find(NameKey(leadingName(after)));
     for (std::size_t i = previous ? *previous + 1 : 0; i < table.size(); ++i)
         if (table[i].category == category && !hasRelation(table[i].nameBlock, 'm'))
             return table[i].nameBlock;
@@ -53,17 +72,22 @@ const char* nextInCategory(std::span<const Entry> table, const Category* categor
 }  // namespace
 
 std::optional<Value> lookupUnitName(std::string_view name) {
-    if (auto value = lookupExact(name)) return value;
+    if (auto value = lookupExact(NameKey(leadingName(name)))) return value;
     if (name.size() > 1 && (name.back() == 's' || name.back() == 'S'))
-        return lookupExact(name.substr(0, name.size() - 1));
+        return lookupExact(NameKey(leadingName(name.substr(0, name.size() - 1))));
     return std::nullopt;
 }
 
 UnitName resolveUnit(std::string_view text, int p) {
     const int n = nameLength(text, p);
     if (n == 0) return {};
-    const std::string_view name = text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n));
-    if (const auto value = lookupUnitName(name)) return {n, true, *value, 1};
+    return resolveUnit(NameKey(text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n))));
+}
+
+UnitName resolveUnit(const NameKey& key) {
+    const std::string_view name = key.name();
+    const int n = static_cast<int>(name.size());
+    if (const auto value = lookupName(key)) return {n, true, *value, 1};
 
     // A prefix longer than the name cannot be a prefix of it, nor one of
     // another first letter: those searches could only miss, so they are not made.
@@ -74,7 +98,7 @@ UnitName resolveUnit(std::string_view text, int p) {
         const Extended factor = unitTable()[*i].value;
         if (k == static_cast<std::size_t>(n)) return {n, true, Value(factor, 0), 1};
         // Only the first prefix found counts; the rest must be a unit.
-        const auto value = lookupUnitName(name.substr(k));
+        const auto value = lookupName(NameKey(name.substr(k)));
         if (!value) return {};
         return {n, true, *value, factor};
     }
@@ -82,15 +106,16 @@ UnitName resolveUnit(std::string_view text, int p) {
 }
 
 const Category* unitCategory(std::string_view name) {
-    if (const auto i = searchTable(name, unitTable(), 0)) return unitTable()[*i].category;
-    if (const auto i = searchTable(name, specialTable(), 0)) return specialTable()[*i].category;
+    const NameKey key(leadingName(name));
+    if (const auto i = units().find(key)) return unitTable()[*i].category;
+    if (const auto i = specials().find(key)) return specialTable()[*i].category;
     return nullptr;
 }
 
 const char* nextUnitInCategory(const Category* category, std::string_view after) {
     if (category == &categories::constantsMathConstants || category == &categories::unitsTemperature)
-        return nextInCategory(specialTable(), category, after);
-    return nextInCategory(unitTable(), category, after);
+        return nextInCategory(specials(), specialTable(), category, after);
+    return nextInCategory(units(), unitTable(), category, after);
 }
 
 }  // namespace kalko

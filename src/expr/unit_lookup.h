@@ -7,6 +7,7 @@
 
 #include "base/value.h"
 #include "catalogue/category.h"
+#include "expr/names.h"
 
 namespace kalko {
 
@@ -23,6 +24,8 @@ struct UnitName {
 // The unit or constant named at p, perhaps behind a prefix such as kilo.
 // Raises "too long" for names over 80 characters.
 UnitName resolveUnit(std::string_view text, int p);
+// The same for a name that nameLength measured.
+UnitName resolveUnit(const NameKey& name);
 
 // Unit table first, then the special table; null when unknown.
 const Category* unitCategory(std::string_view name);

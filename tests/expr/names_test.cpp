@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "catalogue/function_table.h"
+#include "catalogue/special_table.h"
+#include "catalogue/unit_table.h"
 
 namespace kalko {
 namespace {
@@ -54,6 +61,32 @@ TEST(Names, SearchTableFollowsTheHalving) {
     const std::string longName = "abca" + std::string(100, 'a');
     EXPECT_EQ(found(searchTable(longName, std::span<const Entry>(table), 3)), "abc");
     EXPECT_EQ(found(searchTable(longName, std::span<const Entry>(table), 0)), "(none)");
+}
+
+// The queries each table's exact search meets: its names in other cases, one
+// character shorter or longer, changed at the end, and past eight characters.
+template <class Entry>
+void expectSortedNamesSearchAsTheHalving(std::span<const Entry> entries) {
+    const SortedNames<Entry> names(entries);
+    std::vector<std::string> queries = {"", "a", "zzzzzzzzzz", "0", "abcdefgh", "abcdefghi"};
+    for (const Entry& entry : entries) {
+        const std::string name(leadingName(entry.nameBlock));
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        queries.insert(queries.end(), {name, upper, name + "s", name + "a", name.substr(0, name.size() - 1),
+                                       name.substr(0, name.size() - 1) + "z", name + "00000000"});
+    }
+    for (const std::string& query : queries) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(names.find(NameKey(query)), searchTable(query, entries, 0));
+    }
+}
+
+TEST(Names, SortedNamesFindWhatTheHalvingFinds) {
+    expectSortedNamesSearchAsTheHalving(unitTable());
+    expectSortedNamesSearchAsTheHalving(specialTable());
+    expectSortedNamesSearchAsTheHalving(std::span<const FunctionEntry>(functionTable));
+    expectSortedNamesSearchAsTheHalving(std::span<const Entry>(table));
 }
 
 }  // namespace
