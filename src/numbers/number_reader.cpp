@@ -243,62 +243,14 @@ bool mixedMayStart(std::string_view text, int pos) {
     return end == ' ' || end == '/';
 }
 
-// The common literals: a short run of decimal digits, or two of them as a
-// fraction, that nothing after them continues (no digit of any base, mark,
-// blank, "/" or exponent). Every reading of the grammar takes exactly these
-// digits, exactly, and refuses nothing; the full reading decides the rest.
-constexpr int maxPlainDigits = 17;
-
-int plainDigits(std::string_view text, int pos, std::uint64_t& whole) {
-    whole = 0;
-    int n = 0;
-    for (char c; isDecimalDigit(c = charAt(text, pos + n)); ++n) {
-        if (n == maxPlainDigits) return 0;
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return n;
-}
-
-// The marks by their bits in tokenStarts, which an emptied slot (the
-// character 0) never sets: the end of the text continues no literal.
-bool continuesLiteral(char c) { return (tokenStarts[static_cast<unsigned char>(c)] & literalGoesOn) != 0; }
-
-int readPlainDecimal(std::string_view text, int pos, Extended& value) {
-    std::uint64_t whole = 0;
-    const int n = plainDigits(text, pos, whole);
-    if (n == 0) return 0;
-    const char after = charAt(text, pos + n);
-    if (!continuesLiteral(after)) {
-        value = static_cast<Extended>(whole);
-        errorPosition = pos + n;
-        return n;
-    }
-    if (after != '/' || followsDivision(text, pos)) return 0;
-    std::uint64_t denominator = 0;
-    const int d = plainDigits(text, pos + n + 1, denominator);
-    const int end = pos + n + 1 + d;
-    if (d == 0 || denominator == 0 || continuesLiteral(charAt(text, end))) return 0;
-    value = extDiv(static_cast<Extended>(whole), static_cast<Extended>(denominator));
-    errorPosition = end;
-    return end - pos;
-}
-
-// The full grammar, apart: the common literals then pay for none of it.
-[[gnu::noinline]] int readLiteral(std::string_view text, int pos, int base, Extended& value) {
-    if (mixedMayStart(text, pos)) {
-        if (const int n = readMixed(text, pos, base, value)) return n;
-    }
-    return readDecimal(text, pos, base, value);
-}
-
 }  // namespace
 
 // <number> = mixed | decimal
 int readNumberBeyondDigits(std::string_view text, int pos, int base, Extended& value) {
-    if (base == 10) {
-        if (const int n = readPlainDecimal(text, pos, value)) return n;
+    if (mixedMayStart(text, pos)) {
+        if (const int n = readMixed(text, pos, base, value)) return n;
     }
-    return readLiteral(text, pos, base, value);
+    return readDecimal(text, pos, base, value);
 }
 
 }  // namespace kalko

@@ -15,20 +15,20 @@
 #include "base/errors.h"
 #include "base/scanner.h"
 #include "base/value.h"
+#include "numbers/extended.h"
 
 namespace kalko {
 
-// readNumber beyond a plain run of decimal digits.
+// readNumber beyond the literals readPlainDigits reads, which a caller in
+// base 10 has tried first.
 int readNumberBeyondDigits(std::string_view text, int pos, int base, Extended& value);
 
-// The most common literal, a short run of decimal digits that nothing after
-// it continues: every reading of the grammar takes exactly these digits,
-// exactly. `at(i)` gives the character at i, 0 at and beyond the end. The
-// length, or 0 when the literal at pos is not such a run.
+constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
+
+// The run of decimal digits at pos and, when it has at most maxPlainDigits,
+// their value. Its length, one more than maxPlainDigits when it is longer.
 template <class CharAt>
-inline int readPlainDigits(CharAt at, int pos, Extended& value) {
-    constexpr int maxPlainDigits = 17;  // 10^17 is below 2^57: exact both ways
-    std::int64_t whole = 0;
+inline int plainDigitRun(CharAt at, int pos, std::int64_t& whole) {
     int n = 0;
     for (;; ++n) {
         const unsigned digit = static_cast<unsigned char>(at(pos + n)) - unsigned{'0'};
@@ -36,8 +36,38 @@ inline int readPlainDigits(CharAt at, int pos, Extended& value) {
         if (n > maxPlainDigits) break;  // too long: whole would overflow
         whole = whole * 10 + digit;
     }
+    return n;
+}
+
+// The rest of a plain fraction whose numerator of n digits readPlainDigits
+// read at pos: "/" and a plain denominator other than 0 that nothing after
+// it continues; refused after "/" or "/-", so that a/1/2 stays (a/1)/2.
+template <class CharAt>
+[[gnu::noinline]] int readPlainFraction(CharAt at, int pos, int n, std::int64_t numerator, Extended& value) {
+    if (pos > 0 && (at(pos - 1) == '/' || (at(pos - 1) == '-' && pos >= 2 && at(pos - 2) == '/'))) return 0;
+    std::int64_t denominator = 0;
+    const int d = plainDigitRun(at, pos + n + 1, denominator);
+    const int end = pos + n + 1 + d;
+    if (d == 0 || d > maxPlainDigits || denominator == 0 ||
+        (tokenStarts[static_cast<unsigned char>(at(end))] & literalGoesOn) != 0)
+        return 0;
+    value = extDiv(static_cast<Extended>(numerator), static_cast<Extended>(denominator));
+    errorPosition = end;
+    return end - pos;
+}
+
+// The most common literals, a short run of decimal digits or two of them as
+// a fraction, that nothing after them continues: every reading of the
+// grammar takes exactly these digits, exactly. `at(i)` gives the character
+// at i, 0 at and beyond the end. The length, or 0 when the literal at pos is
+// not such a run.
+template <class CharAt>
+inline int readPlainDigits(CharAt at, int pos, Extended& value) {
+    std::int64_t whole = 0;
+    const int n = plainDigitRun(at, pos, whole);
     const std::uint32_t after = tokenStarts[static_cast<unsigned char>(at(pos + n))];
-    if (n == 0 || n > maxPlainDigits || (after & literalGoesOn) != 0) return 0;
+    if (n == 0 || n > maxPlainDigits) return 0;
+    if ((after & literalGoesOn) != 0) return at(pos + n) == '/' ? readPlainFraction(at, pos, n, whole, value) : 0;
     value = static_cast<Extended>(whole);
     errorPosition = pos + n;
     return n;
