@@ -1,17 +1,20 @@
 #include "expr/function_lookup.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "base/scanner.h"
 #include "catalogue/function_table.h"
 #include "expr/names.h"
+#include "expr/unit_lookup.h"
 
 namespace kalko {
 
 namespace {
 
-const SortedNames<FunctionEntry>& functions() {
-    static const SortedNames<FunctionEntry> names{std::span<const FunctionEntry>(functionTable)};
+const SortedNames& functions() {
+    static const SortedNames names{std::span<const FunctionEntry>(functionTable)};
     return names;
 }
 
@@ -20,11 +23,17 @@ const SortedNames<FunctionEntry>& functions() {
 FunctionName resolveFunction(std::string_view text, int p) {
     const int n = nameLength(text, p);
     if (n == 0) return {};
-    return resolveFunction(NameKey(text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n))));
+    return {n, functions().find(NameKey(text.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(n))))};
 }
 
-FunctionName resolveFunction(const NameKey& name) {
-    return {static_cast<int>(name.name().size()), functions().find(name)};
+bool unitMayTakeFunctionName(std::size_t index) {
+    // A unit reading depends only on the name, case ignored, so it is
+    // decided once for each function, when its name is first met.
+    enum Taken : std::int8_t { Unknown, No, Yes };
+    static std::array<Taken, functionCount> taken{};
+    if (taken[index] == Unknown)
+        taken[index] = resolveUnit(NameKey(leadingName(functionTable[index].nameBlock))).found ? Yes : No;
+    return taken[index] == Yes;
 }
 
 Arity functionArity(std::size_t index) {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "catalogue/category.h"
-#include "expr/names.h"
 
 namespace kalko {
 
@@ -17,8 +16,11 @@ struct FunctionName {
 
 // The name at p and the function it names. Raises "too long" past 80.
 FunctionName resolveFunction(std::string_view text, int p);
-// The same for a name that nameLength measured.
-FunctionName resolveFunction(const NameKey& name);
+
+// Whether the name of function `index` has a unit or constant reading:
+// exact, plural or behind a prefix (resolveUnit finds it). Where it has none,
+// a parser that found the function need not try the units first.
+bool unitMayTakeFunctionName(std::size_t index);
 
 struct Arity {
     int minimum;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/scanner.h"
@@ -88,17 +89,20 @@ private:
 // The exact search of searchTable (k = 0) over one table: the same halving
 // and the same answers, but an entry's first eight characters are compared
 // as one integer, and only an entry that agrees on all eight is read on.
-template <class Entry>
 class SortedNames {
 public:
-    explicit SortedNames(std::span<const Entry> table) : table_(table) {
-        starts_.reserve(table.size());
-        for (const Entry& entry : table) {
+    // Name blocks in the order of compareNames, no two names equal.
+    explicit SortedNames(std::vector<const char*> names) : names_(std::move(names)) {
+        starts_.reserve(names_.size());
+        for (const char* name : names_) {
             std::size_t length = 0;
-            while (length < 8 && isNameChar(entry.nameBlock[length])) ++length;
-            starts_.push_back(detail::packNameStart(entry.nameBlock, length));
+            while (length < 8 && isNameChar(name[length])) ++length;
+            starts_.push_back(detail::packNameStart(name, length));
         }
     }
+
+    template <class Entry>
+    explicit SortedNames(std::span<const Entry> table) : SortedNames(nameBlocks(table)) {}
 
     std::optional<std::size_t> find(const NameKey& query) const {
         std::ptrdiff_t lo = 0;
@@ -108,7 +112,7 @@ public:
             const std::uint64_t start = starts_[static_cast<std::size_t>(mid)];
             int answer = start < query.start() ? -1 : start > query.start() ? 1 : 0;
             if (answer == 0 && query.name().size() >= 8)
-                answer = compareRest(table_[static_cast<std::size_t>(mid)].nameBlock, query.name());
+                answer = compareRest(names_[static_cast<std::size_t>(mid)], query.name());
             if (answer == 0) return static_cast<std::size_t>(mid);
             if (answer < 0)
                 lo = mid + 1;
@@ -131,7 +135,15 @@ private:
         }
     }
 
-    std::span<const Entry> table_;
+    template <class Entry>
+    static std::vector<const char*> nameBlocks(std::span<const Entry> table) {
+        std::vector<const char*> names;
+        names.reserve(table.size());
+        for (const Entry& entry : table) names.push_back(entry.nameBlock);
+        return names;
+    }
+
+    std::vector<const char*> names_;
     std::vector<std::uint64_t> starts_;
 };
 

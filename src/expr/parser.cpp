@@ -375,7 +375,8 @@ private:
         const int length = nameLength(text_, p);
         if (length == 0) return 0;  // no name here: neither lookup would find one
         const NameKey name(text_.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(length)));
-        const UnitName unit = resolveUnit(name);
+        const NameReading reading = readName(name);
+        const UnitName& unit = reading.unit;
         if (unit.found && (unit.factor == 1 || checkValue(unit.value, RealOnly, unknownPosition))) {
             int n = unit.length;
             ValueList list;
@@ -388,7 +389,7 @@ private:
             return n;
         }
 
-        const FunctionName function = resolveFunction(name);
+        const FunctionName& function = reading.function;
         int n = function.length;
         if (!function.index) raiseError(UnknownName, p + n);
 

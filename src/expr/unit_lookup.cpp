@@ -1,33 +1,92 @@
 #include "expr/unit_lookup.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "base/scanner.h"
 #include "catalogue/descriptions.h"
+#include "catalogue/function_table.h"
 #include "catalogue/special_table.h"
 #include "catalogue/unit_table.h"
+#include "expr/function_lookup.h"
 #include "expr/names.h"
 
 namespace kalko {
 
 namespace {
 
-const SortedNames<UnitEntry>& units() {
-    static const SortedNames<UnitEntry> names(unitTable());
+const SortedNames& units() {
+    static const SortedNames names(unitTable());
     return names;
 }
 
-const SortedNames<SpecialEntry>& specials() {
-    static const SortedNames<SpecialEntry> names(specialTable());
+const SortedNames& specials() {
+    static const SortedNames names(specialTable());
     return names;
 }
 
-std::optional<Value> lookupExact(const NameKey& name) {
-    if (const auto i = units().find(name)) return Value(unitTable()[*i].value, 0);
-    if (const auto i = specials().find(name)) return specialTable()[*i].value();
+// In the order of the tables merged below.
+enum class NameTable : std::uint8_t { Unit, Special, Function };
+
+struct NamePlace {
+    NameTable table;
+    std::size_t index;
+};
+
+// The names of the unit, special and function tables, which share none, in
+// one order: one search tells which table holds a name.
+struct CatalogueNames {
+    std::vector<NamePlace> places;
+    SortedNames names;
+};
+
+const CatalogueNames& catalogueNames() {
+    static const CatalogueNames all = [] {
+        // Each table is sorted already: taking the least of their next names
+        // in turn sorts the whole.
+        const auto block = [](std::size_t table, std::size_t i) {
+            if (table == 0) return unitTable()[i].nameBlock;
+            return table == 1 ? specialTable()[i].nameBlock : functionTable[i].nameBlock;
+        };
+        const std::array<std::size_t, 3> sizes = {unitTable().size(), specialTable().size(), functionCount};
+        std::array<std::size_t, 3> next{};
+        std::vector<NamePlace> places;
+        std::vector<const char*> names;
+        places.reserve(sizes[0] + sizes[1] + sizes[2]);
+        names.reserve(places.capacity());
+        for (;;) {
+            std::size_t least = sizes.size();
+            for (std::size_t t = 0; t < sizes.size(); ++t) {
+                if (next[t] == sizes[t]) continue;
+                if (least == sizes.size() || compareNames(block(t, next[t]), block(least, next[least])) < 0)
+                    least = t;
+            }
+            if (least == sizes.size()) break;
+            names.push_back(block(least, next[least]));
+            places.push_back({static_cast<NameTable>(least), next[least]++});
+        }
+        return CatalogueNames{std::move(places), SortedNames(std::move(names))};
+    }();
+    return all;
+}
+
+std::optional<NamePlace> findName(const NameKey& name) {
+    const CatalogueNames& all = catalogueNames();
+    if (const auto i = all.names.find(name)) return all.places[*i];
     return std::nullopt;
 }
+
+std::optional<Value> unitValue(std::optional<NamePlace> place) {
+    if (!place || place->table == NameTable::Function) return std::nullopt;
+    if (place->table == NameTable::Unit) return Value(unitTable()[place->index].value, 0);
+    return specialTable()[place->index].value();
+}
+
+// The unit table first, then the special table.
+std::optional<Value> lookupExact(const NameKey& name) { return unitValue(findName(name)); }
 
 // lookupUnitName of a name of letters and digits.
 std::optional<Value> lookupName(const NameKey& key) {
@@ -60,7 +119,7 @@ bool prefixMayStart(char c) {
 }
 
 template <class Entry>
-const char* nextInCategory(const SortedNames<Entry>& names, std::span<const Entry> table,
+const char* nextInCategory(const SortedNames& names, std::span<const Entry> table,
                            const Category* category, std::string_view after) {
     const auto previous = names.find(NameKey(leadingName(after)));
     for (std::size_t i = previous ? *previous + 1 : 0; i < table.size(); ++i)
@@ -103,6 +162,16 @@ UnitName resolveUnit(const NameKey& key) {
         return {n, true, *value, factor};
     }
     return {};
+}
+
+NameReading readName(const NameKey& name) {
+    const int n = static_cast<int>(name.name().size());
+    const std::optional<NamePlace> place = findName(name);
+    if (const auto value = unitValue(place)) return {{n, true, *value, 1}, {}};
+    const bool function = place && place->table == NameTable::Function;
+    if (function && !unitMayTakeFunctionName(place->index)) return {{}, {n, place->index}};
+    // Not a name of the tables, or a function's that a plural or a prefix may take.
+    return {resolveUnit(name), {n, function ? std::optional(place->index) : std::nullopt}};
 }
 
 const Category* unitCategory(std::string_view name) {

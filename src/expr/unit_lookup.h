@@ -7,6 +7,7 @@
 
 #include "base/value.h"
 #include "catalogue/category.h"
+#include "expr/function_lookup.h"
 #include "expr/names.h"
 
 namespace kalko {
@@ -26,6 +27,15 @@ struct UnitName {
 UnitName resolveUnit(std::string_view text, int p);
 // The same for a name that nameLength measured.
 UnitName resolveUnit(const NameKey& name);
+
+// What a name that nameLength measured stands for, in the parser's order:
+// its unit reading (resolveUnit), and when that is not found or has a
+// prefix, the function of that name (resolveFunction).
+struct NameReading {
+    UnitName unit;
+    FunctionName function;
+};
+NameReading readName(const NameKey& name);
 
 // Unit table first, then the special table; null when unknown.
 const Category* unitCategory(std::string_view name);

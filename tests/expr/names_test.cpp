@@ -67,7 +67,7 @@ TEST(Names, SearchTableFollowsTheHalving) {
 // character shorter or longer, changed at the end, and past eight characters.
 template <class Entry>
 void expectSortedNamesSearchAsTheHalving(std::span<const Entry> entries) {
-    const SortedNames<Entry> names(entries);
+    const SortedNames names(entries);
     std::vector<std::string> queries = {"", "a", "zzzzzzzzzz", "0", "abcdefgh", "abcdefghi"};
     for (const Entry& entry : entries) {
         const std::string name(leadingName(entry.nameBlock));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "catalogue/function_table.h"
 #include "catalogue/special_table.h"
 #include "catalogue/unit_table.h"
+#include "expr/function_lookup.h"
 #include "expr/names.h"
 
 namespace kalko {
@@ -114,6 +116,37 @@ TEST_F(UnitLookup, ResolvesPrefixesAndPlurals) {
     }
     EXPECT_EQ(unit("exa").re, 1e18L);
     EXPECT_EQ(unit("milli").re, 0.001L);
+}
+
+// The one search over every table's names gives what the searches of
+// each table give: the unit reading, and the function where the unit
+// reading may not be taken.
+TEST_F(UnitLookup, ReadNameAnswersAsTheTablesDo) {
+    std::vector<std::string> names = {"kilometers", "megafoo", "kiloC", "nanometer", "ss", "xyz", "Q"};
+    const auto addForms = [&names](const char* block) {
+        const std::string name(leadingName(block));
+        names.insert(names.end(), {name, name + "s", "kilo" + name, name + "x", name.substr(1)});
+    };
+    for (const UnitEntry& entry : unitTable()) addForms(entry.nameBlock);
+    for (const SpecialEntry& entry : specialTable()) addForms(entry.nameBlock);
+    for (const FunctionEntry& entry : functionTable) addForms(entry.nameBlock);
+    for (const std::string& name : names) {
+        if (name.empty() || !isLetter(name[0]) || name.size() > 80) continue;  // what nameLength measures
+        SCOPED_TRACE(name);
+        const NameReading reading = readName(NameKey(name));
+        const UnitName unit = resolveUnit(name, 0);
+        EXPECT_EQ(reading.unit.found, unit.found);
+        EXPECT_EQ(reading.unit.length, unit.length);
+        EXPECT_EQ(reading.unit.factor, unit.factor);
+        const auto same = [](Extended a, Extended b) { return std::isnan(a) ? std::isnan(b) : a == b; };  // NaN: a unit
+        EXPECT_TRUE(same(reading.unit.value.re, unit.value.re));
+        EXPECT_TRUE(same(reading.unit.value.im, unit.value.im));
+        if (!unit.found || unit.factor != 1) {
+            const FunctionName function = resolveFunction(name, 0);
+            EXPECT_EQ(reading.function.length, function.length);
+            EXPECT_EQ(reading.function.index, function.index);
+        }
+    }
 }
 
 TEST_F(UnitLookup, NamesOverEightyCharactersAreTooLong) {
