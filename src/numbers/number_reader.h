@@ -43,7 +43,7 @@ inline int plainDigitRun(CharAt at, int pos, std::int64_t& whole) {
 // read at pos: "/" and a plain denominator other than 0 that nothing after
 // it continues; refused after "/" or "/-", so that a/1/2 stays (a/1)/2.
 template <class CharAt>
-[[gnu::noinline]] int readPlainFraction(CharAt at, int pos, int n, std::int64_t numerator, Extended& value) {
+int readPlainFraction(CharAt at, int pos, int n, std::int64_t numerator, Extended& value) {
     if (pos > 0 && (at(pos - 1) == '/' || (at(pos - 1) == '-' && pos >= 2 && at(pos - 2) == '/'))) return 0;
     std::int64_t denominator = 0;
     const int d = plainDigitRun(at, pos + n + 1, denominator);
@@ -56,18 +56,45 @@ template <class CharAt>
     return end - pos;
 }
 
+// The rest of a plain number before a name, as in "5 km": n digits at pos
+// whose value is `whole`, then blanks and a letter, none of them a mark. No
+// reading of the grammar goes on past the digits there: a mixed number
+// needs a digit after its blank, the group mark a digit after it, and an
+// exponent no blank before it.
+template <class CharAt>
+int readPlainBeforeName(CharAt at, int pos, int n, std::int64_t whole, Extended& value) {
+    constexpr std::uint32_t marks = kindBits({DecimalMark, GroupMark, BaseMark});
+    int p = pos + n;
+    for (; isBlank(at(p)); ++p) {
+        if ((tokenStarts[static_cast<unsigned char>(at(p))] & marks) != 0) return 0;
+    }
+    if (!isLetter(at(p)) || (tokenStarts[static_cast<unsigned char>(at(p))] & marks) != 0) return 0;
+    value = static_cast<Extended>(whole);
+    errorPosition = pos + n;
+    return n;
+}
+
+// The plain literals of n digits at pos, whose value is `whole`, that a
+// character continues: a fraction, or digits before a name.
+template <class CharAt>
+[[gnu::noinline]] int readPlainGoingOn(CharAt at, int pos, int n, std::int64_t whole, Extended& value) {
+    const char after = at(pos + n);
+    if (after == '/') return readPlainFraction(at, pos, n, whole, value);
+    return isBlank(after) ? readPlainBeforeName(at, pos, n, whole, value) : 0;
+}
+
 // The most common literals, a short run of decimal digits or two of them as
-// a fraction, that nothing after them continues: every reading of the
-// grammar takes exactly these digits, exactly. `at(i)` gives the character
-// at i, 0 at and beyond the end. The length, or 0 when the literal at pos is
-// not such a run.
+// a fraction, that nothing after them continues, or digits before a name:
+// every reading of the grammar takes exactly these digits, exactly. `at(i)`
+// gives the character at i, 0 at and beyond the end. The length, or 0 when
+// the literal at pos is not such a run.
 template <class CharAt>
 inline int readPlainDigits(CharAt at, int pos, Extended& value) {
     std::int64_t whole = 0;
     const int n = plainDigitRun(at, pos, whole);
     const std::uint32_t after = tokenStarts[static_cast<unsigned char>(at(pos + n))];
     if (n == 0 || n > maxPlainDigits) return 0;
-    if ((after & literalGoesOn) != 0) return at(pos + n) == '/' ? readPlainFraction(at, pos, n, whole, value) : 0;
+    if ((after & literalGoesOn) != 0) return readPlainGoingOn(at, pos, n, whole, value);
     value = static_cast<Extended>(whole);
     errorPosition = pos + n;
     return n;

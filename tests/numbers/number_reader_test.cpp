@@ -317,7 +317,8 @@ TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReads) {
     const std::string before[] = {"", "2/", "2/-", "-", "(", "1+", "x ", "2 ", "16'"};
     const std::string after[] = {"", " ", "  x", "+1", "-", ")", ";", "/", "/2", "/-2", ".", ".5", ",", ",5",
                                  ",500", "e", "e5", "E-3", "@2", "'", "'5", "a", "F", "Z", "m", " m", "%", "!",
-                                 "^2", "\t", "=", " 1/2", " 1", "(", "/0", "/07", "/3.5", "/3/4", "/2e3"};
+                                 "^2", "\t", "=", " 1/2", " 1", "(", "/0", "/07", "/3.5", "/3/4", "/2e3",
+                                 " km", "\tkm", " \tm", "  1", " e5", " E", " ,5", " .5", " '5", " @2", " x1"};
     std::mt19937_64 random(2027);
     auto digits = [&](int count) {
         std::string text;
@@ -356,7 +357,7 @@ TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReadsBesideAnEmptied
     for (const MarkKind emptied : {DecimalMark, GroupMark, BaseMark}) {
         resetMarks();
         setMark(emptied, '\0');
-        for (const std::string text : {"7", "12/5", "1+4", "300 ", "5/0"}) {
+        for (const std::string text : {"7", "12/5", "1+4", "300 ", "5/0", "300 km"}) {
             SCOPED_TRACE("«" + text + "», mark " + std::to_string(emptied) + " emptied");
             const Reading shortcut = reading([&](Extended& v) { return readNumber(text, 0, 10, v); });
             const Reading grammar = reading([&](Extended& v) {
