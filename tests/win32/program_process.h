@@ -9,18 +9,22 @@
 
 namespace kalko {
 
+// A program of this build tree, which lies in its top folder, above tests/.
+inline std::string buildTreeProgram(const char* name) {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string program(path);
+    program.erase(program.find_last_of('\\'));
+    program.erase(program.find_last_of('\\') + 1);
+    return program + name;
+}
+
 class Program {
 public:
     // Made suspended, the program waits for resume() before its first step;
     // a folder, when given, is its current folder.
     explicit Program(bool suspended = false, const char* folder = nullptr) {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string program(path);
-        // The program is in the build tree's top folder, above tests/.
-        program.erase(program.find_last_of('\\'));
-        program.erase(program.find_last_of('\\') + 1);
-        program += "Kalko2.exe";
+        const std::string program = buildTreeProgram("Kalko2.exe");
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         std::string command = "\"" + program + "\"";

@@ -13,6 +13,7 @@
 #include "app/work_area/work_area_win32.h"
 #include "base/scanner.h"
 #include "test_parent_window.h"
+#include "win32/program_process.h"
 #include "win32/work_area_text.h"
 
 namespace kalko {
@@ -22,13 +23,7 @@ constexpr COLORREF black = 0x000000, red = 0x0000FF, blue = 0xFF0000;
 
 // The sheet on standard input of this build's kalko.exe, and what it writes.
 std::string kalkoFilter(const std::string& sheet, const char* options) {
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string program(path);
-    // kalko.exe is in the build tree's top folder, above tests/.
-    program.erase(program.find_last_of('\\'));
-    program.erase(program.find_last_of('\\') + 1);
-    program += "kalko.exe";
+    const std::string program = buildTreeProgram("kalko.exe");
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
     HANDLE inputRead, inputWrite, outputRead, outputWrite;
     if (!CreatePipe(&inputRead, &inputWrite, &inherited, 0)) return "no pipe";
