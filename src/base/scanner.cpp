@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "base/char_classes.h"
 #include "base/errors.h"
@@ -44,7 +46,58 @@ constexpr StartTable startTable(const char* table) {
     return starts;
 }
 
-void marksChangedHere() { tokenStarts = startTable(markTable); }
+using LexemeTable = std::array<Lexeme, 256>;
+
+// The lexeme of c when its tokens are exactly `kinds`, each as long as
+// `lengths` says after ">", "*" and another character; else Other.
+constexpr bool tokensAre(const char* table, std::uint32_t starts, char c,
+                         std::initializer_list<std::pair<MarkKind, std::array<int, 3>>> lengths) {
+    std::uint32_t kinds = 0;
+    for (const auto& [kind, after] : lengths) {
+        kinds |= std::uint32_t{1} << kind;
+        const char next[] = {'>', '*', 'x'};
+        for (int i = 0; i < 3; ++i) {
+            if (tokenLength(table, kind, c, next[i]) != after[i]) return false;
+        }
+    }
+    return (starts & ~(blankStart | literalGoesOn)) == kinds;
+}
+
+constexpr LexemeTable lexemeTable(const char* table, const StartTable& starts) {
+    LexemeTable result{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        const std::uint32_t s = starts[i];
+        Lexeme& l = result[i];
+        if (c == '\0') {
+            l = Lexeme::End;
+        } else if (isBlank(c)) {
+            l = Lexeme::Blank;
+        } else if (isDecimalDigit(c)) {
+            if (tokensAre(table, s, c, {})) l = Lexeme::Digit;
+        } else if (tokensAre(table, s, c, {{Plus, {1, 1, 1}}})) {
+            l = Lexeme::Plus;
+        } else if (tokensAre(table, s, c, {{Minus, {0, 1, 1}}, {Convert, {2, 0, 0}}})) {
+            l = Lexeme::Dash;
+        } else if (tokensAre(table, s, c, {{Times, {1, 0, 1}}, {Power, {0, 2, 0}}})) {
+            l = Lexeme::Star;
+        } else if (tokensAre(table, s, c, {{Divide, {1, 1, 1}}})) {
+            l = Lexeme::Divide;
+        } else if (tokensAre(table, s, c, {{Power, {1, 1, 1}}})) {
+            l = Lexeme::Power;
+        } else if (tokensAre(table, s, c, {{OpenParen, {1, 1, 1}}})) {
+            l = Lexeme::Open;
+        } else if (tokensAre(table, s, c, {{CloseParen, {1, 1, 1}}})) {
+            l = Lexeme::Close;
+        }
+    }
+    return result;
+}
+
+void marksChangedHere() {
+    tokenStarts = startTable(markTable);
+    lexemes = lexemeTable(markTable, tokenStarts);
+}
 
 int skipBlanksFrom(std::string_view text, int p) {
     int n = 0;
@@ -58,6 +111,8 @@ int skipBlanksFrom(std::string_view text, int p) {
 constinit char markTable[tableSize + 1] = KALKO_DEFAULT_MARKS;
 
 constinit std::array<std::uint32_t, 256> tokenStarts = startTable(defaultMarks);
+
+constinit std::array<Lexeme, 256> lexemes = lexemeTable(defaultMarks, startTable(defaultMarks));
 
 void resetMarks() {
     for (int i = 0; i < tableSize; ++i) markTable[i] = defaultMarks[i];

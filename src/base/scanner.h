@@ -65,6 +65,15 @@ constexpr std::uint32_t blankStart = std::uint32_t{1} << 31;
 // the decimal, group or base mark.
 constexpr std::uint32_t literalGoesOn = std::uint32_t{1} << 30;
 
+// What a character starts in a line of plain arithmetic (numbers, the four
+// operations, powers, signs and parentheses), so that the parser's fast path
+// knows from one look: Dash is "-" or "->" as the next character is ">" or
+// not, Star "*" or "**" as it is "*" or not, and the others stand alone.
+// A character that starts any other token, or one of these in another way
+// (a mark set to something unusual), is Other; kept with tokenStarts.
+enum class Lexeme : std::uint8_t { Other, End, Blank, Digit, Plus, Dash, Star, Divide, Power, Open, Close };
+extern std::array<Lexeme, 256> lexemes;
+
 // The bits of some kinds in tokenStarts.
 constexpr std::uint32_t kindBits(std::initializer_list<MarkKind> kinds) {
     std::uint32_t bits = 0;

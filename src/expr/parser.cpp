@@ -1,7 +1,6 @@
 #include "expr/parser.h"
 
 #include <array>
-#include <bit>
 #include <memory>
 #include <optional>
 #include <string>
@@ -450,16 +449,23 @@ private:
         for (;;) {
             // A term: signs and "(" are pushed until a number comes.
             bool negative = false;
-            if ((starts(p) & (kindBits({Plus, Minus, OpenParen}) | blankStart)) != 0) {
-                p += signsAt(p, negative);
-                if (const int open = token(OpenParen, p)) {
-                    if (count == maxClimbDepth) return false;
-                    std::construct_at(&stack[count++].pending,
-                                      Pending{OpenLevel, OpenParen, negative, v});
-                    p += open;
-                    continue;
+            for (;; p += 1 + blanks(p + 1)) {
+                const Lexeme l = lexemeAt(p);
+                if (l == Lexeme::Dash && at(p + 1) != '>') {
+                    negative = !negative;
+                } else if (l != Lexeme::Plus) {
+                    break;
                 }
             }
+            if (lexemeAt(p) == Lexeme::Open) {
+                if (count == maxClimbDepth) return false;
+                std::construct_at(&stack[count++].pending, Pending{OpenLevel, OpenParen, negative, v});
+                p += 1 + blanks(p + 1);
+                continue;
+            }
+            // Signs, "(" or blanks of marks set otherwise are the descent's.
+            if (lexemeAt(p) == Lexeme::Other && (starts(p) & (kindBits({Plus, Minus, OpenParen}) | blankStart)) != 0)
+                return false;
             const int m = plainNumber(p, v);
             if (m == 0) return false;
             p += m;
@@ -467,12 +473,33 @@ private:
             // operator, ")" or the end.
             for (;;) {
                 p += blanks(p);
-                const std::uint32_t here = starts(p);
-                if ((here & kindBits({Percent, Factorial})) != 0) return false;
-                if (negative) v = neg(v);
                 MarkKind kind = None;
-                if (const int length = binaryOperator(p, here, kind)) {
-                    const int level = levelOf(kind);
+                int length = 1, level = SumLevel;
+                bool close = false;
+                switch (lexemeAt(p)) {
+                case Lexeme::Plus: kind = Plus; break;
+                case Lexeme::Dash:
+                    if (at(p + 1) == '>') return false;
+                    kind = Minus;
+                    break;
+                case Lexeme::Star:
+                    kind = at(p + 1) == '*' ? Power : Times;
+                    length = kind == Power ? 2 : 1;
+                    break;
+                case Lexeme::Divide: kind = Divide; break;
+                case Lexeme::Power: kind = Power; break;
+                case Lexeme::Close: close = true; break;
+                case Lexeme::End:
+                    if (p != size()) return false;
+                    break;
+                // Anything else is the descent's before an operation is applied:
+                // there a postfix, an atom or a conversion may come first.
+                default: return false;
+                }
+                if (negative) v = neg(v);
+                if (kind != None) {
+                    if (kind == Times || kind == Divide) level = ProductLevel;
+                    if (kind == Power) level = PowerLevel;
                     // "^" groups to the right: a pending one waits for the next.
                     complete(stack, count, level == PowerLevel ? PowerLevel + 1 : level, v);
                     if (count == maxClimbDepth) return false;
@@ -480,10 +507,6 @@ private:
                     p += length + blanks(p + length);
                     break;
                 }
-                // Anything else is the descent's before an operation is applied:
-                // there an atom or a conversion may come first.
-                const bool close = (here & kindBits({CloseParen})) != 0;
-                if (!close && p != size()) return false;
                 complete(stack, count, CloseLevel, v);
                 if (!close || count == 0) return !close && count == 0;
                 negative = stack[--count].pending.negative;
@@ -491,6 +514,8 @@ private:
             }
         }
     }
+
+    Lexeme lexemeAt(int p) const { return lexemes[static_cast<unsigned char>(chars_[p])]; }
 
     // Applies the pending operations of `bound` and above to their right operand v.
     static void complete(std::array<PendingSlot, maxClimbDepth>& stack, int& count, int bound,
@@ -521,27 +546,6 @@ private:
         if (n == 0 && !isLetter(at(p))) n = readNumberBeyondDigits(text_, p, 10, x);
         if (n != 0) setNumber(v, x, p, n);
         return n;
-    }
-
-    // The length of the sum, product or power operator at p, whose bits in
-    // tokenStarts are `here`, and its kind, or 0.
-    int binaryOperator(int p, std::uint32_t here, MarkKind& kind) const {
-        const char c = at(p), d = at(p + 1);
-        // "-" may start "->" and "*" "**": the next kind of the character then.
-        constexpr std::uint32_t binary = kindBits({Plus, Minus, Times, Divide, Power});
-        for (std::uint32_t kinds = here & binary; kinds != 0; kinds &= kinds - 1) {
-            const MarkKind k = static_cast<MarkKind>(std::countr_zero(kinds));
-            if (const int length = tokenLength(markTable, k, c, d)) {
-                kind = k;
-                return length;
-            }
-        }
-        return 0;
-    }
-
-    static int levelOf(MarkKind kind) {
-        if (kind == Power) return PowerLevel;
-        return kind == Plus || kind == Minus ? SumLevel : ProductLevel;
     }
 
     static Value operate(MarkKind kind, const Value& a, const Value& b) {

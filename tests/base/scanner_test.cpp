@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/errors.h"
 
@@ -109,6 +110,28 @@ TEST_F(ScannerTest, NamesAreAtMostEightyCharacters) {
             EXPECT_EQ(errorPosition, 2 + 81);
         }
     }
+}
+
+TEST_F(ScannerTest, LexemesFollowTheMarks) {
+    const auto lexemeOf = [](char c) { return lexemes[static_cast<unsigned char>(c)]; };
+    const std::pair<char, Lexeme> defaults[] = {
+        {'\0', Lexeme::End},   {' ', Lexeme::Blank},   {'\t', Lexeme::Blank}, {'7', Lexeme::Digit},
+        {'+', Lexeme::Plus},   {'-', Lexeme::Dash},    {'*', Lexeme::Star},    {'/', Lexeme::Divide},
+        {'^', Lexeme::Power},  {'(', Lexeme::Open},    {')', Lexeme::Close},   {'.', Lexeme::Other},
+        {',', Lexeme::Other},  {'%', Lexeme::Other},   {';', Lexeme::Other},   {'a', Lexeme::Other},
+        {'>', Lexeme::Other},  {'=', Lexeme::Other},   {'\'', Lexeme::Other},
+    };
+    for (const auto& [c, lexeme] : defaults) EXPECT_EQ(lexemeOf(c), lexeme) << c;
+    setMark(Power, '#');
+    EXPECT_EQ(lexemeOf('#'), Lexeme::Power);
+    EXPECT_EQ(lexemeOf('^'), Lexeme::Other);
+    // A character of two kinds is no operator to the quicker loop.
+    setMark(DecimalMark, '\0');
+    setMark(GroupMark, '+');
+    EXPECT_EQ(lexemeOf('+'), Lexeme::Other);
+    resetMarks();
+    EXPECT_EQ(lexemeOf('^'), Lexeme::Power);
+    EXPECT_EQ(lexemeOf('+'), Lexeme::Plus);
 }
 
 TEST_F(ScannerTest, SetMarkRefusesClashes) {

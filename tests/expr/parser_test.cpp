@@ -153,6 +153,21 @@ TEST(Parser, LinesLeftToTheFullGrammarHalfway) {
     for (const auto& c : failures) expectFailure(c);
 }
 
+// The quicker loop knows the operators by the current marks; a character
+// that no longer is one leaves the line to the full grammar.
+TEST(Parser, OperatorsFollowTheMarks) {
+    struct MarksBack {
+        ~MarksBack() { resetMarks(); }
+    } marksBack;
+    setMark(Power, '#');
+    setMark(OpenParen, '[');
+    setMark(CloseParen, ']');
+    const Expected values[] = {{"[2+3]#2", 25, 0}, {"-[1+2]*2", -6, 0}, {"2**3#2", 512, 0}, {"[4]/[2]", 2, 0}};
+    for (const auto& c : values) expectValue(c);
+    const Failure failures[] = {{"2^3", InvalidFormat, 1}, {"(1)", InvalidFormat, 3}, {"[1", Parentheses, 2}};
+    for (const auto& c : failures) expectFailure(c);
+}
+
 TEST(Parser, ZeroArgumentFunctionsTakeEmptyParenthesesOrNone) {
     for (const char* text : {"rnd", "rnd()", "rnd ( )"}) {
         SCOPED_TRACE(text);
