@@ -541,7 +541,7 @@ private:
 
     // The number at p, as <operand> reads one where no atom starts.
     int plainNumber(int p, Value& v) const {
-        Extended x = 0;
+        Extended x;  // set by any reading that returns a length
         int n = readPlainDigits([this](int i) { return at(i); }, p, x);
         if (n == 0 && !isLetter(at(p))) n = readNumberBeyondDigits(text_, p, 10, x);
         if (n != 0) setNumber(v, x, p, n);
