@@ -425,7 +425,7 @@ private:
     // applies only after that piece, and the descent reads the line from its
     // start; what the climb computed has no effect but the value and
     // errorPosition, which the descent sets again.
-    enum Level { OpenLevel, CloseLevel, SumLevel, ProductLevel, PowerLevel };
+    enum Level { BottomLevel = -1, OpenLevel, CloseLevel, SumLevel, ProductLevel, PowerLevel };
     static constexpr int maxClimbDepth = 64;  // far below maxNestingDepth
 
     // An operation waiting for its right operand, or "(" (OpenLevel) for its ")".
@@ -444,8 +444,10 @@ private:
     // <line> = <term> {operator <term>} blanks, <term> = {"+" | "-"} (number | "(" <line> ")")
     bool climbLine(int p, Value& v) {
         if (at(p) == markChar(BaseMark)) return false;
-        std::array<PendingSlot, maxClimbDepth> stack;
-        int count = 0;
+        // The stack's bottom is below every level, and ends the loop of complete.
+        std::array<PendingSlot, maxClimbDepth + 1> stack;
+        std::construct_at(&stack[0].pending, Pending{BottomLevel, None, false, Value()});
+        int count = 1;
         for (;;) {
             // A term: signs and "(" are pushed until a number comes.
             bool negative = false;
@@ -508,7 +510,7 @@ private:
                     break;
                 }
                 complete(stack, count, CloseLevel, v);
-                if (!close || count == 0) return !close && count == 0;
+                if (!close || count == 1) return !close && count == 1;
                 negative = stack[--count].pending.negative;
                 p += 1;
             }
@@ -518,9 +520,9 @@ private:
     Lexeme lexemeAt(int p) const { return lexemes[static_cast<unsigned char>(chars_[p])]; }
 
     // Applies the pending operations of `bound` and above to their right operand v.
-    static void complete(std::array<PendingSlot, maxClimbDepth>& stack, int& count, int bound,
+    static void complete(std::array<PendingSlot, maxClimbDepth + 1>& stack, int& count, int bound,
                          Value& v) {
-        while (count > 0 && stack[count - 1].pending.level >= bound) {
+        while (stack[count - 1].pending.level >= bound) {
             const Pending& operation = stack[--count].pending;
             v = operate(operation.kind, operation.left, v);
         }
