@@ -3,6 +3,7 @@
 // through.
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 #include <cstdint>
@@ -35,7 +36,8 @@ constexpr Extended expUpperLimit = 11356.5234L;
 // inline, since every digit read and written passes here, and a call costs
 // the x87 a store and reload of each extended argument.
 inline Extended inRange(Extended x) {
-    if (x > extLimits.maxFinite || x < extLimits.minFinite) raiseError(DomainRange, 0);
+    // One comparison of the magnitude; a NaN passes, as the range test wants.
+    if (std::fabs(x) > extLimits.maxFinite) raiseError(DomainRange, 0);
     return x;
 }
 
