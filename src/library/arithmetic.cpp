@@ -144,9 +144,23 @@ bool smallWholePower(const Value& a, const Value& b, Extended& magnitude) {
     return true;
 }
 
-}  // namespace
+// a^2 for a real a whose square is exact: a significand whose low 32 bits
+// are 0 squares within 64 bits, and a binary exponent within the direct
+// bound (2 (|e| + 1) <= 15,000) keeps the square normal. The direct path
+// finds that square from the integer; a sheet's a^2 is one product here.
+bool exactSquare(const Value& a, const Value& b, Extended& square) {
+    if (!(b.re == 2 && b.isReal() && a.isReal())) return false;
+    const ExtendedFields fields = extendedFieldsOf(a.re);
+    constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+    if ((fields.significand & (integerBit | 0xFFFFFFFF)) != integerBit) return false;
+    if (static_cast<unsigned>(fields.biasedExponent - (exponentBias - 1) + 7499) > 2 * 7499) return false;
+    square = a.re * a.re;
+    return true;
+}
 
-Value pow(const Value& a, const Value& b) {
+// pow's rules but the exact square, apart so that a square pays for none
+// of their frame.
+[[gnu::noinline]] Value powerByTheRules(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
     if (Extended magnitude; smallWholePower(a, b, magnitude)) return directPower(a, b, magnitude);
     if (isDirectPower(a, b)) return directPower(a, b, extPowWithinLimits(std::fabs(a.re), b.re));
@@ -161,6 +175,13 @@ Value pow(const Value& a, const Value& b) {
         r.im = 0;
     }
     return r;
+}
+
+}  // namespace
+
+Value pow(const Value& a, const Value& b) {
+    if (Extended square; exactSquare(a, b, square)) return directPower(a, b, square);
+    return powerByTheRules(a, b);
 }
 
 Value pct(const Value& a) { return div(a, hundredValue); }

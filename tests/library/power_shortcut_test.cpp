@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iomanip>
 #include <random>
+#include <limits>
 #include <vector>
 
 #include "library/arithmetic.h"
@@ -96,6 +98,58 @@ TEST(PowerShortcut, AWholePowerTakenDirectlyLeavesWhatTheFormulaLeaves) {
     }
     // Most of the powers are within the bound, and some beyond it.
     EXPECT_GT(direct, 20000);
+}
+
+// The same ten bytes: a sign of 0 or a NaN's payload counts.
+bool sameBits(Extended x, Extended y) { return std::memcmp(&x, &y, 10) == 0; }
+
+// pow by its rules alone: the zero base, then the formula with its real
+// digits.
+Value powerByTheFormula(const Value& a, const Value& b) {
+    if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
+    Value r = exp(mul(ln(a), b));
+    if (a.isReal() && b.isReal() && std::isfinite(a.re) && (a.re > 0 || b.re == std::trunc(b.re))) r = formula(a, b);
+    return r;
+}
+
+// A square is one product where it is exact and normal: bases of 32
+// significant bits or fewer on both sides of the exponent bound (|e| <= 7,499)
+// and where the square leaves the range, and the bases, exponents and parts
+// that must leave the shortcut alone, with every imaginary part a real may
+// have (+0, -0) and some it may not.
+TEST(PowerShortcut, AnExactSquareLeavesWhatTheFormulaLeaves) {
+    constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
+    constexpr Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended reals[] = {3,           999,         65536,       4294967295.0L, 4294967297.0L, 9223372036854775807.0L,
+                              1.5L,        0.75L,       0.1L,        1.0L / 3,      0,             1,
+                              0x1.8p-6L,   0x1.fffffffep7498L,       0x1p7499L,     0x1p-7499L,    0x1.8p-7500L,
+                              0x1p-7501L,  0x1p8192L,   0x1p-8200L,  0x1p-16400L,   std::numeric_limits<Extended>::max(),
+                              infinity,    nan};
+    const Extended imaginaries[] = {0, -0.0L, 1e-4000L, nan};
+    std::vector<Value> bases, exponents;
+    for (const Extended re : reals) {
+        for (const Extended im : imaginaries) {
+            bases.push_back(pairAt(re, im, 0, 4, 6, 7));
+            bases.push_back(pairAt(-re, im, 0, 4, 6, 7));
+        }
+    }
+    for (const Extended n : {2.0L, -2.0L, 1.0L, 3.0L, 2 + 0x1p-62L, 2 - 0x1p-63L}) {
+        for (const Extended im : imaginaries) exponents.push_back(pairAt(n, im, 9, 12, 14, 15));
+    }
+    for (const Value& a : bases) {
+        for (const Value& b : exponents) {
+            SCOPED_TRACE(testing::Message() << std::setprecision(21) << "(" << a.re << "; " << a.im << ") ^ (" << b.re
+                                            << "; " << b.im << ")");
+            const Outcome shortcut = outcomeOf([&] { return pow(a, b); });
+            const Outcome full = outcomeOf([&] { return powerByTheFormula(a, b); });
+            ASSERT_EQ(shortcut.code, full.code);
+            ASSERT_EQ(shortcut.position, full.position);
+            if (full.code != 0) continue;
+            ASSERT_TRUE(sameBits(shortcut.value.re, full.value.re));
+            ASSERT_TRUE(sameBits(shortcut.value.im, full.value.im));
+            expectMarks(shortcut.value, full.value.start, full.value.realEnd, full.value.imagEnd, full.value.end);
+        }
+    }
 }
 
 }  // namespace
