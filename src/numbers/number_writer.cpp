@@ -1,6 +1,7 @@
 #include "numbers/number_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -169,13 +170,61 @@ constexpr std::uint64_t powersOfTen[] = {
     100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
     10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
 constexpr std::uint32_t maxShortDigits = 19;  // 10^19 < 2^64
-static_assert(shortDecimalRoom == 2 * maxShortDigits + 1);
 
 // The decimal digits of v >= 1: the bit width times log10 2 (1233 / 4096)
 // gives the count or one more, and the power of ten tells which.
 std::uint32_t decimalDigits(std::uint64_t v) {
     const auto guess = static_cast<std::uint32_t>((std::bit_width(v) * 1233) >> 12);
     return guess + 1 - (v < powersOfTen[guess]);
+}
+
+// The three digits of each number below 1000 behind a free slot, so that one
+// copy of four characters writes a group and leaves the place of its mark.
+constexpr std::size_t tripleSize = 4;
+constexpr auto digitTriples = [] {
+    std::array<char, 1000 * tripleSize> table{};
+    for (std::size_t v = 0; v < 1000; ++v) {
+        table[v * tripleSize + 1] = static_cast<char>('0' + v / 100);
+        table[v * tripleSize + 2] = static_cast<char>('0' + v / 10 % 10);
+        table[v * tripleSize + 3] = static_cast<char>('0' + v % 10);
+    }
+    return table;
+}();
+static_assert(shortDecimalRoom == 2 * maxShortDigits + 1 + (tripleSize - 1));
+
+// The `count` low digits of v < 10^count, leading zeros too, ending just
+// before `end`, with `mark` between groups of `group` digits of which the
+// last holds `last`; answers the first digit. One digit a step, for the
+// group sizes that putDigits leaves.
+[[gnu::noinline]] char* putGroupedDigits(char* end, std::uint64_t v, std::uint32_t count, std::uint32_t group,
+                                         std::uint32_t last, char mark) {
+    for (std::uint32_t untilMark = last;; ) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+        if (--count == 0) return end;
+        if (--untilMark == 0) {
+            *--end = mark;
+            untilMark = group;
+        }
+    }
+}
+
+// The same (group 0: no marks), three digits a step where there are no marks
+// or groups of three, as every preset has: then the first group may write up
+// to three characters before the first digit.
+[[gnu::always_inline]] inline char* putDigits(char* end, std::uint64_t v, std::uint32_t count,
+                                              std::uint32_t group, std::uint32_t last, char mark) {
+    const bool marked = group != 0 && count > last;
+    if (marked && (group != 3 || last != 3)) return putGroupedDigits(end, v, count, group, last, mark);
+    for (; count > 3; count -= 3) {
+        const auto lowest = static_cast<std::size_t>(v % 1000);
+        std::memcpy(end - tripleSize, &digitTriples[lowest * tripleSize], tripleSize);
+        v /= 1000;
+        *(end - tripleSize) = mark;  // the next group's digits cover it where there is no mark
+        end -= 3 + marked;
+    }
+    std::memcpy(end - tripleSize, &digitTriples[static_cast<std::size_t>(v) * tripleSize], tripleSize);
+    return end - count;
 }
 
 }  // namespace
@@ -185,70 +234,70 @@ char* writeShortDecimal(char* end, Extended x, NumberFormat format) {
     if ((type != FormatType::Automatic && type != FormatType::FixedPoint && type != FormatType::Currency) ||
         format.has(FormatField::basePrefix))
         return nullptr;
-    // Read from the bits, with no step in the extended format.
+    // Read from the bits, with no step in the extended format. Within
+    // 8 .. 2^64 (s <= 60) a product of the fraction by 10 fits 64 bits.
     const Bits bits = bitsOf(x);
-    const int shift = bits.negative ? bits.shift + signShift : bits.shift;
-    const bool zero = bits.significand == 0 && shift == 16383 + 63;
-    const bool negative = bits.negative && !zero;
-    // Within 8 .. 2^64 each product of the fraction by 10 fits 64 bits.
-    if (!zero && (shift < 0 || shift > 60 || bits.significand >> 63 == 0)) return nullptr;
-    const int s = zero ? 0 : shift;
+    bool negative = bits.negative;
+    int s = bits.shift + signShift * negative;
+    bool zero = false;
+    if (s < 0 || s > 60 || bits.significand >> 63 == 0) {
+        zero = bits.significand == 0 && s == 16383 + 63;
+        if (!zero) return nullptr;
+        s = 0;
+        negative = false;
+    }
     const std::uint64_t whole = bits.significand >> s;
     const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
     std::uint64_t rest = bits.significand & mask;
 
-    const std::uint32_t n = zero ? 1 : decimalDigits(whole);
+    // 0 has one digit; an odd neighbour has as many digits as any whole.
+    const std::uint32_t n = decimalDigits(whole | 1);
     std::uint32_t fraction = format.get(FormatField::fractionDigits);
     if (type == FormatType::Automatic) {
         // Below 10^limit the exponent limit keeps fixed point.
         const std::uint32_t significant = format.get(FormatField::significantDigits);
-        if (n > significant || (!zero && n > format.get(FormatField::exponentLimit))) return nullptr;
+        if (n > significant || (n > format.get(FormatField::exponentLimit) && !zero)) return nullptr;
         fraction = std::min(fraction, significant - n);
     }
     if (n + fraction > maxShortDigits) return nullptr;
 
+    // As many digits a product as it holds: rest < 2^s and 10^step fits the
+    // other 64 - s bits (1233 / 4096 is a little below log10 2).
+    const auto step = static_cast<std::uint32_t>(((64 - s) * 1233) >> 12);
     std::uint64_t fractionValue = 0;
-    for (std::uint32_t k = 0; k < fraction; ++k) {
-        rest *= 10;
-        fractionValue = fractionValue * 10 + (rest >> s);
+    const auto scaleBy = [&](std::uint32_t digits) {
+        rest *= powersOfTen[digits];
+        fractionValue = fractionValue * powersOfTen[digits] + (rest >> s);
         rest &= mask;
-    }
-    const bool carry = s > 0 && rest >= std::uint64_t{1} << (s - 1);
+    };
+    std::uint32_t left = fraction;
+    for (; left > step; left -= step) scaleBy(step);
+    scaleBy(left);
     // A rounding up to the next whole number may change its digit count, and
     // with it the fraction digits or the form: the general steps write it.
+    const bool carry = rest > mask >> 1;
     if (carry && fractionValue + 1 == powersOfTen[fraction]) return nullptr;
-    std::uint64_t digits = whole * powersOfTen[fraction] + fractionValue + carry;
+    fractionValue += carry;
     if (!format.has(FormatField::trailingZeros)) {
-        if (fractionValue + carry == 0) {
-            digits = whole;
+        if (fractionValue == 0) {
             fraction = 0;
         } else {
-            for (; digits % 10 == 0; --fraction) digits /= 10;
+            for (; fractionValue % 10 == 0; --fraction) fractionValue /= 10;
         }
     }
 
     char* first = end;
-    const auto putDigit = [&] {
-        *--first = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    };
     const char groupMark = markChar(GroupMark);
     const std::uint32_t group = format.get(FormatField::groupSize);
-    const std::uint32_t fractionGroup = format.has(FormatField::groupFraction) ? group : 0;
-    for (std::uint32_t k = fraction; k > 0; --k) {
-        putDigit();
-        if (fractionGroup > 0 && k > 1 && (k - 1) % fractionGroup == 0) *--first = groupMark;
+    if (fraction > 0) {
+        // The fraction's groups are counted from the decimal mark.
+        const std::uint32_t fractionGroup = format.has(FormatField::groupFraction) ? group : 0;
+        const std::uint32_t last = fractionGroup == 0 ? 0 : (fraction - 1) % fractionGroup + 1;
+        first = putDigits(first, fractionValue, fraction, fractionGroup, last, groupMark);
     }
     if (fraction > 0 || format.has(FormatField::alwaysDecimalMark)) *--first = markChar(DecimalMark);
-    // A group as long as the whole part puts no mark.
-    const std::uint32_t wholeGroup = format.has(FormatField::groupWhole) && group > 0 ? group : n;
-    for (std::uint32_t k = n, untilMark = wholeGroup; k > 0; --k) {
-        putDigit();
-        if (--untilMark == 0 && k > 1) {
-            *--first = groupMark;
-            untilMark = wholeGroup;
-        }
-    }
+    const std::uint32_t wholeGroup = format.has(FormatField::groupWhole) ? group : 0;
+    first = putDigits(first, whole, n, wholeGroup, wholeGroup, groupMark);
     if (negative) {
         *--first = '-';
     } else if (format.has(FormatField::showPlus)) {

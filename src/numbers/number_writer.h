@@ -28,9 +28,9 @@ void appendValue(std::string& out, const Value& value, NumberFormat format, std:
 bool appendShortDecimal(std::string& out, Extended x, NumberFormat format);
 
 // The same text, written so that it ends just before `end`, within the
-// shortDecimalRoom characters before it: answers its first character, or
-// nullptr.
-constexpr std::size_t shortDecimalRoom = 39;  // the sign, 19 digits and 19 marks
+// shortDecimalRoom characters before it, which it may use all of, also before
+// the text: answers its first character, or nullptr.
+constexpr std::size_t shortDecimalRoom = 42;  // the sign, 19 digits, 19 marks, a group's 3 spare
 char* writeShortDecimal(char* end, Extended x, NumberFormat format);
 
 // One real: zero-out, the Integer truncation, the sign, "inf" and "NaN",

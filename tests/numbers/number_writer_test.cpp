@@ -25,12 +25,15 @@ constexpr Extended pi = std::numbers::pi_v<Extended>;
 
 NumberFormat preset(FormatType type) { return formatPresets[static_cast<std::uint32_t>(type)]; }
 
-// A preset with fields changed, as {field, value} pairs.
-NumberFormat preset(FormatType type, std::initializer_list<std::pair<FormatField, std::uint32_t>> changes) {
-    NumberFormat format = preset(type);
+using FieldChanges = std::initializer_list<std::pair<FormatField, std::uint32_t>>;
+
+// A format with fields changed, as {field, value} pairs.
+NumberFormat changed(NumberFormat format, FieldChanges changes) {
     for (auto [field, value] : changes) format.set(field, value);
     return format;
 }
+
+NumberFormat preset(FormatType type, FieldChanges changes) { return changed(preset(type), changes); }
 
 struct Case {
     Extended x;
@@ -443,6 +446,96 @@ TEST(NumberWriterShortcut, TheShortDecimalIsTheGeneralText) {
     }
     EXPECT_FALSE(appendShortDecimal(text, 100, preset(FormatType::Automatic, {{FormatField::basePrefix, 1}})));
     EXPECT_EQ(text, "");
+}
+
+// The short decimal path at the ends of each of its steps: groups written
+// three digits a step or one, fraction groups counted from the decimal mark,
+// fractions of one or several products, 0, signs, and the ends of 8 .. 2^64;
+// and what it leaves to the general steps (an empty text), carries into the
+// whole part above all. Each text stays within the room before its end, and
+// is the general text.
+TEST(NumberWriterShortcut, TheShortDecimalAtTheEndsOfItsSteps) {
+    using F = FormatField;
+    const NumberFormat automatic = preset(FormatType::Automatic);
+    const NumberFormat fixed = preset(FormatType::FixedPoint);
+    const NumberFormat whole = preset(FormatType::FixedPoint, {{F::fractionDigits, 0}});
+    const auto grouped = [](std::uint32_t size, std::uint32_t digits) {
+        return preset(FormatType::FixedPoint, {{F::groupSize, size}, {F::groupFraction, 1},
+                                               {F::fractionDigits, digits}, {F::trailingZeros, 1}});
+    };
+    const NumberFormat nineteen = preset(FormatType::Automatic, {{F::significantDigits, 19}, {F::exponentLimit, 19},
+                                                                 {F::fractionDigits, 31}});
+    const struct {
+        Extended x;
+        NumberFormat format;
+        const char* text;
+    } cases[] = {
+        {215333.66L, automatic, "215,333.66"},
+        {36115.218L, automatic, "36,115.218"},
+        {209961, automatic, "209,961"},
+        {999, automatic, "999"},
+        {-1234.5L, automatic, "-1,234.5"},
+        {12345678, automatic, "12,345,678"},
+        {1234567.125L, fixed, "1,234,567.125"},
+        {1234567.125L, grouped(1, 3), "1,2,3,4,5,6,7.1,2,5"},
+        {1234567.125L, grouped(2, 3), "1,23,45,67.12,5"},
+        {1234567.125L, grouped(4, 3), "123,4567.125"},
+        {1234567.125L, grouped(0, 3), "1234567.125"},
+        {1234567.125L, preset(FormatType::FixedPoint, {{F::groupWhole, 0}}), "1234567.125"},
+        {12.3456789L, grouped(3, 7), "12.345,678,9"},
+        {12.3456789L, grouped(3, 6), "12.345,679"},
+        {12.3456789L, grouped(3, 3), "12.346"},
+        {12.3456789L, grouped(2, 7), "12.34,56,78,9"},
+        {12.5L, grouped(3, 9), "12.500,000,000"},
+        {9.0625L, preset(FormatType::FixedPoint, {{F::fractionDigits, 17}}), "9.0625"},
+        {300.999L, fixed, "300.999"},
+        {8 + 1.0L / 3, preset(FormatType::FixedPoint, {{F::fractionDigits, 18}}), "8.333333333333333333"},
+        {8.25L, preset(FormatType::FixedPoint, {{F::fractionDigits, 1}}), "8.3"},
+        {8.25L, preset(FormatType::FixedPoint, {{F::alwaysDecimalMark, 1}, {F::fractionDigits, 0}}), "8."},
+        {12.994L, preset(FormatType::Currency), "12.99"},
+        {0, automatic, "0"},
+        {-0.0L, automatic, "0"},
+        {0, preset(FormatType::Automatic, {{F::trailingZeros, 1}}), "0.0000000"},
+        {-0.0L, preset(FormatType::FixedPoint, {{F::showPlus, 1}}), "+0"},
+        {0, preset(FormatType::Currency), "0.00"},
+        {0, preset(FormatType::Automatic, {{F::exponentLimit, 0}}), "0"},
+        {8, automatic, "8"},
+        {-9.5L, changed(nineteen, {{F::trailingZeros, 1}, {F::groupSize, 1}, {F::groupFraction, 1}}),
+         "-9.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+        {1234567890123456789.0L, changed(whole, {{F::groupSize, 1}, {F::showPlus, 1}}),
+         "+1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9"},
+        {0x1p63L, whole, "9,223,372,036,854,775,808"},
+        {9999999999999999999.0L, whole, "9,999,999,999,999,999,999"},
+        {-9999999999999999999.0L, changed(whole, {{F::groupWhole, 0}}), "-9999999999999999999"},
+        // Left to the general steps.
+        {7.999L, automatic, ""},
+        {0x1p64L, whole, ""},
+        {std::nextafter(0x1p64L, 0.0L), whole, ""},
+        {10000000000000000000.0L, whole, ""},
+        {0x1p63L, automatic, ""},
+        {123456789, automatic, ""},
+        {12345678, preset(FormatType::Automatic, {{F::exponentLimit, 7}}), ""},
+        {999999.995L, automatic, ""},
+        {9.96L, preset(FormatType::FixedPoint, {{F::fractionDigits, 1}}), ""},
+        {12.996L, preset(FormatType::Currency), ""},
+        {123456.5L, preset(FormatType::FixedPoint, {{F::fractionDigits, 14}}), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(21) << c.x << ", word 0x" << std::hex
+                                        << c.format.word);
+        constexpr std::size_t guard = 8;
+        char buffer[guard + shortDecimalRoom + guard];
+        std::memset(buffer, '#', sizeof buffer);
+        char* const end = buffer + guard + shortDecimalRoom;
+        char* const first = writeShortDecimal(end, c.x, c.format);
+        const std::string text = first ? std::string(first, end) : "";
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(std::string(buffer, guard), std::string(guard, '#'));
+        EXPECT_EQ(std::string(end, guard), std::string(guard, '#'));
+        if (first) {
+            EXPECT_EQ(text, writeReal(c.x, c.format, 10));
+        }
+    }
 }
 
 // The fraction digits as the products in the extended format give them,
