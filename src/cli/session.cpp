@@ -23,7 +23,7 @@ void noteWriteError() {
     if (firstWriteError == 0) firstWriteError = writeErrorNumber();
 }
 
-bool writeText(std::FILE* out, const std::string& text) {
+bool writeText(std::FILE* out, std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), out) == text.size()) return true;
     noteWriteError();
     return false;
@@ -90,20 +90,20 @@ int filterSheet(const Options& options) {
     static char block[blockSize];
     std::setvbuf(stdout, nullptr, _IOFBF, blockSize);
     std::string partial;  // a line whose break has not arrived yet
-    std::string out;  // answered lines not written yet
+    SheetText out;  // answered lines not written yet
     out.reserve(2 * blockSize);
     bool written = true;
     auto writeOut = [&] {
-        if (written && !out.empty()) written = writeText(stdout, out);
+        if (written && out.size() != 0) written = writeText(stdout, out.view());
         out.clear();
     };
     auto answer = [&](std::string_view line) {
         if (options.recalculate && !holdsOldResult(line)) {
-            out += line;
+            out.append(line);
         } else {
             answerSheetLine(line, options.format, out);
         }
-        out += '\n';
+        out.append('\n');
         if (out.size() >= blockSize) writeOut();
     };
     for (;;) {

@@ -1,5 +1,6 @@
 #include "expr/line_rules.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/char_classes.h"
@@ -138,34 +139,52 @@ void appendSheetLine(const LineAnswer& answer, std::string& text) {
     }
 }
 
-void answerSheetLine(std::string_view line, NumberFormat format, std::string& text) {
+// The room after an expression for its common result, the separator and a
+// short decimal; the zeros that the parser reads past the expression go
+// where the separator comes.
+constexpr std::size_t shortPiece = sizeof separator - 1 + shortDecimalRoom;
+static_assert(shortPiece >= evaluationPadding);
+
+void answerSheetLine(std::string_view line, NumberFormat format, SheetText& text) {
     keepExtendedPrecision();
     const std::string_view expression = strippedExpression(line);
     if (expression.empty()) return;
-    const std::size_t start = text.size();
+    // The expression is copied once, into the text, and the parser reads it
+    // there; nothing is kept until the line's answer is complete.
+    char* const start = text.room(expression.size() + shortPiece);
+    std::memcpy(start, expression.data(), expression.size());
+    char* const after = start + expression.size();
+    std::fill_n(after, evaluationPadding, '\0');
     try {
-        const Evaluation evaluation = evaluate(expression);
-        // The common result follows with its separator in one piece.
-        char piece[sizeof separator - 1 + shortDecimalRoom];
-        char* const end = piece + sizeof piece;
-        char* const result = isShortDecimal(evaluation) ? writeShortDecimal(end, evaluation.value.re, format)
-                                                        : nullptr;
-        text += expression;
-        if (result) {
-            if (std::string_view(result, static_cast<std::size_t>(end - result)) == expression) return;
-            char* const first = result - (sizeof separator - 1);
-            std::memcpy(first, separator, sizeof separator - 1);
-            text.append(first, static_cast<std::size_t>(end - first));
-            return;
+        const Evaluation evaluation = evaluateInPlace(std::string_view(start, expression.size()));
+        if (isShortDecimal(evaluation)) {
+            // The separator and the result in one piece, moved behind the
+            // expression by a copy of the piece's whole room, whatever the
+            // result's length: a few moves instead of a call. What it takes
+            // along past the result lands in the room beyond the text.
+            char piece[2 * shortPiece];
+            char* const end = piece + shortPiece;
+            if (char* const result = writeShortDecimal(end, evaluation.value.re, format)) {
+                if (std::string_view(result, static_cast<std::size_t>(end - result)) != expression) {
+                    char* const first = result - (sizeof separator - 1);
+                    std::memcpy(first, separator, sizeof separator - 1);
+                    std::memcpy(after, first, shortPiece);
+                    text.keep(static_cast<std::size_t>(end - first));
+                }
+                text.keep(expression.size());
+                return;
+            }
         }
-        text += separator;
-        const std::size_t resultStart = text.size();
-        appendFullResult(evaluation, format, text);
-        if (std::string_view(text).substr(resultStart) == expression) text.resize(start + expression.size());
+        std::string result;
+        appendFullResult(evaluation, format, result);
+        text.keep(expression.size());
+        if (result != expression) {
+            text.append(separator);
+            text.append(result);
+        }
     } catch (const Except& e) {
-        text.resize(start);
-        text += expression;
-        text += errorTail(e.code);
+        text.keep(expression.size());
+        text.append(errorTail(e.code));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "expr/sheet_text.h"
 #include "numbers/number_format.h"
 
 namespace kalko {
@@ -67,6 +68,6 @@ void appendSheetLine(const LineAnswer& answer, std::string& text);
 
 // answerLine and appendSheetLine in one, for a sheet: the expression and the
 // result are written once, into `text`, and not kept apart.
-void answerSheetLine(std::string_view line, NumberFormat format, std::string& text);
+void answerSheetLine(std::string_view line, NumberFormat format, SheetText& text);
 
 }  // namespace kalko

@@ -1,5 +1,6 @@
 #include "expr/parser.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -579,20 +580,20 @@ private:
 
 }  // namespace
 
+Evaluation evaluateInPlace(std::string_view text) { return Parser(text).parseLine(0); }
+
+// A copy of the text with the zeros that the parser reads past its end.
 Evaluation evaluate(std::string_view text) {
-    // Two zeros after the copy: the parser reads at most one character past
-    // the end of the text, the one after a token's first.
-    constexpr std::size_t padding = 2;
     std::array<char, 256> shortLine;
     std::string longLine;
     char* copy = shortLine.data();
-    if (text.size() + padding > shortLine.size()) {
-        longLine.resize(text.size() + padding);
+    if (text.size() + evaluationPadding > shortLine.size()) {
+        longLine.resize(text.size() + evaluationPadding);
         copy = longLine.data();
     }
     text.copy(copy, text.size());
-    copy[text.size()] = copy[text.size() + 1] = '\0';
-    return Parser(std::string_view(copy, text.size())).parseLine(0);
+    std::fill_n(copy + text.size(), evaluationPadding, '\0');
+    return evaluateInPlace(std::string_view(copy, text.size()));
 }
 
 }  // namespace kalko

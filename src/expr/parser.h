@@ -3,6 +3,7 @@
 // characters it consumed, 0 when its construct does not start there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,11 @@ struct Evaluation {
 
 // Evaluates one expression, or raises Except with errorPosition set.
 Evaluation evaluate(std::string_view text);
+
+// The same for a text followed by evaluationPadding zero characters, read
+// where it stands: the parser looks up to that many characters past the end.
+constexpr std::size_t evaluationPadding = 2;
+Evaluation evaluateInPlace(std::string_view text);
 
 // Deepest nesting the parser follows. A parenthesis counts two levels, a
 // power or a function argument without parentheses one. A parenthesis costs

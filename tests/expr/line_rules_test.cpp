@@ -99,9 +99,33 @@ TEST(LineRules, WhatEnterDoes) {
         std::string text = "kept ";
         appendSheetLine(reused, text);
         EXPECT_EQ(text, std::string("kept ") + c.sheet);
-        text = "kept ";
-        answerSheetLine(c.line, automatic, text);
-        EXPECT_EQ(text, std::string("kept ") + c.sheet);
+        SheetText sheet;
+        sheet.append("kept ");
+        answerSheetLine(c.line, automatic, sheet);
+        EXPECT_EQ(sheet.view(), std::string("kept ") + c.sheet);
+    }
+}
+
+// A sheet's lines answered one after another into one text, as the kalko
+// filter answers them, read as each line's answer by the general steps:
+// results of every length in every format, bare ones, errors and lines
+// without an expression between them.
+TEST(LineRules, SheetLinesInARowReadAsTheirAnswers) {
+    const char* const lines[] = {
+        "1",     "-9223372036854775807", "2+3",   "-1234567.25", "1/3",  "  ",   "= 3",
+        "1/0",   "999999999999999999",   "0.5",   "-1/3",        "1e30", "(1;2)", "'16 255",
+        "-0.01", "123456789.123456789",  "7 = 7", "sqrt(2)",     "10^18", "x=1", "1,000",
+    };
+    for (const NumberFormat format : formatPresets) {
+        SheetText sheet;
+        std::string expected;
+        for (const char* line : lines) {
+            answerSheetLine(line, format, sheet);
+            sheet.append('\n');
+            appendSheetLine(answerLine(line, format), expected);
+            expected += '\n';
+        }
+        EXPECT_EQ(sheet.view(), expected);
     }
 }
 
@@ -154,9 +178,9 @@ TEST(LineRules, EachErrorShowsItsMessage) {
         EXPECT_EQ(answer.code, c.code);
         EXPECT_EQ(answer.errorText, c.line + " = Error (" + c.message + ")");
         EXPECT_EQ(sheetLine(answer), answer.errorText);
-        std::string text;
+        SheetText text;
         answerSheetLine(c.line, formatPresets[0], text);
-        EXPECT_EQ(text, answer.errorText);
+        EXPECT_EQ(text.view(), answer.errorText);
     }
 }
 
@@ -195,9 +219,10 @@ TEST(LineRules, AWritingErrorLeavesNoPieceOfTheResult) {
     answerLine("-5", formatPresets[0], answer);
     EXPECT_EQ(answer.result, "-5");
 
-    std::string text = "kept\n";
+    SheetText text;
+    text.append("kept\n");
     answerSheetLine("-5", noDigits, text);
-    EXPECT_EQ(text, "kept\n-5 = Error (internal fault)");
+    EXPECT_EQ(text.view(), "kept\n-5 = Error (internal fault)");
 }
 
 }  // namespace
