@@ -77,6 +77,14 @@ if [ $? -ne 0 ] || [ "$(wc -l <"$work/out")" -ne 3 ] || [ "$(tail -n 1 "$work/ou
 fi
 head -c 200000 /dev/zero | tr '\0' '(' >"$work/long"
 filter "a very long line" "$work/long" 0 "$(head -c 200000 "$work/long") = Error (limit exceeded)"
+# A line longer than the blocks it is read in, evaluated, and a line after it.
+{ printf '1+%.0s' $(seq 70000); printf '1\n2+2\n'; } >"$work/sum"
+filter "a very long line evaluated" "$work/sum" 0 "$(head -n 1 "$work/sum") = 70,001"$'\n2+2 = 4'
+# Lines that end in CR LF: the CR is blank around an expression, and a line
+# that is not evaluated again keeps it.
+printf '2+3\r\n5\r\n\r\nnote\r\n2+3 = 1\r\n' >"$work/crlf"
+filter "CR LF line ends" "$work/crlf" 0 $'2+3 = 5\n5\n\nnote = Error (unknown name)\n2+3 = 5'
+filter "CR LF line ends, notes kept" "$work/crlf" 0 $'2+3\r\n5\r\n\r\nnote\r\n2+3 = 5' --recalculate
 
 # Talked to through pipes, one line at a time: each answer comes before the
 # next line is written (the output is not held back for more input).
