@@ -58,13 +58,6 @@ bool exactPower(Extended x, Extended y, Extended& power) {
 
 }  // namespace
 
-Extended extDiv(Extended a, Extended b) {
-    if (b == 0) raiseError(DivisionByZero);
-    const Extended q = a / b;
-    if (q > extLimits.maxFinite || q < extLimits.minFinite) raiseError(DomainRange);
-    return q;
-}
-
 // The quotient is checked as in extDiv: 1 over a subnormal overflows.
 Extended extInv(Extended x) { return extDiv(1, inRange(x)); }
 

@@ -44,7 +44,13 @@ inline Extended inRange(Extended x) {
 inline Extended extAdd(Extended a, Extended b) { return inRange(a + b); }
 inline Extended extSub(Extended a, Extended b) { return inRange(a - b); }
 inline Extended extMul(Extended a, Extended b) { return inRange(a * b); }
-Extended extDiv(Extended a, Extended b);
+// A zero divisor and an overflowing quotient keep the position stored before.
+inline Extended extDiv(Extended a, Extended b) {
+    if (b == 0) raiseError(DivisionByZero);
+    const Extended q = a / b;
+    if (std::fabs(q) > extLimits.maxFinite) raiseError(DomainRange);
+    return q;
+}
 Extended extInv(Extended x);
 Extended extNeg(Extended x);
 Extended extAbs(Extended x);
