@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
 
+#include "library/complex.h"
 #include "library/exponential.h"
 #include "library/library_test_support.h"
 #include "numbers/extended.h"
@@ -71,6 +76,69 @@ TEST(ValueOperations, ErrorsLandWhereTheRuleSays) {
     expectError([&] { inv(literal(0, 6, 8)); }, DivisionByZero, 8);
     // A complex reciprocal whose squared magnitude underflows to 0 stores its end.
     expectError([&] { inv(pairAt(1e-3000L, 1e-3000L, 0, 6, 12, 13)); }, DivisionByZero, 13);
+}
+
+// The complex formulas of the product and the quotient with every step
+// checked, which the operations shorten for two reals.
+Value productByTheFormula(const Value& x, const Value& y) {
+    Value r;
+    copyMarks(r, y);
+    errorPosition = y.start;
+    r.im = extAdd(extMul(x.re, y.im), extMul(x.im, y.re));
+    r.re = extSub(extMul(x.re, y.re), extMul(x.im, y.im));
+    return r;
+}
+
+Value quotientByTheFormula(const Value& x, const Value& y) {
+    const Extended n = squaredMagnitude(y);
+    Value r;
+    copyMarks(r, y);
+    errorPosition = y.start;
+    r.re = extDiv(extAdd(extMul(x.re, y.re), extMul(x.im, y.im)), n);
+    r.im = extDiv(extSub(extMul(x.im, y.re), extMul(x.re, y.im)), n);
+    return r;
+}
+
+// Two reals, each imaginary part +0 or -0, over zeros, NaNs, infinities,
+// subnormals and the magnitudes where a product or a divisor's square
+// overflows: the value to the bit, the marks, the error and its position.
+TEST(ValueOperations, TwoRealsMultiplyAndDivideAsTheComplexFormulaDoes) {
+    const Extended parts[] = {0, 1, 3, 0.1L, 1e-4000L, 0x1p-16400L, 1e2466L, 1.1e2466L, 1e4000L,
+                              std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::infinity(),
+                              std::numeric_limits<Extended>::quiet_NaN()};
+    std::vector<Value> reals;
+    for (const Extended re : parts) {
+        for (const Extended im : {0.0L, -0.0L}) {
+            reals.push_back(pairAt(re, im, 0, 2, 4, 5));
+            reals.push_back(pairAt(-re, im, 0, 2, 4, 5));
+        }
+    }
+    const auto sameBits = [](Extended u, Extended v) { return std::memcmp(&u, &v, 10) == 0; };
+    for (const Value& x : reals) {
+        for (Value y : reals) {
+            y.start = 7;
+            y.realEnd = 9;
+            y.imagEnd = 11;
+            y.end = 12;
+            SCOPED_TRACE(testing::Message() << std::setprecision(21) << "(" << x.re << "; " << x.im << ") and ("
+                                            << y.re << "; " << y.im << ")");
+            using Operation = Value (*)(const Value&, const Value&);
+            const std::pair<Operation, Operation> operations[] = {{mul, productByTheFormula},
+                                                                  {div, quotientByTheFormula}};
+            for (const auto& [operation, formula] : operations) {
+                Value shortcut, full;
+                const auto shortcutError = errorOf([&] { shortcut = operation(x, y); });
+                const std::int32_t shortcutPosition = errorPosition;
+                const auto fullError = errorOf([&] { full = formula(x, y); });
+                ASSERT_EQ(shortcutError, fullError);
+                ASSERT_EQ(shortcutPosition, errorPosition);
+                if (fullError) continue;
+                ASSERT_TRUE(sameBits(shortcut.re, full.re));
+                ASSERT_TRUE(sameBits(shortcut.im, full.im));
+                expectMarks(shortcut, full.start, full.realEnd, full.imagEnd, full.end);
+            }
+        }
+    }
 }
 
 TEST(Power, ARealExponentOfAZeroBaseGivesZero) {
