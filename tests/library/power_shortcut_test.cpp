@@ -120,11 +120,10 @@ Value powerByTheFormula(const Value& a, const Value& b) {
 TEST(PowerShortcut, AnExactSquareLeavesWhatTheFormulaLeaves) {
     constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
     constexpr Extended nan = std::numeric_limits<Extended>::quiet_NaN();
-    const Extended reals[] = {3,           999,         65536,       4294967295.0L, 4294967297.0L, 9223372036854775807.0L,
-                              1.5L,        0.75L,       0.1L,        1.0L / 3,      0,             1,
-                              0x1.8p-6L,   0x1.fffffffep7498L,       0x1p7499L,     0x1p-7499L,    0x1.8p-7500L,
-                              0x1p-7501L,  0x1p8192L,   0x1p-8200L,  0x1p-16400L,   std::numeric_limits<Extended>::max(),
-                              infinity,    nan};
+    const Extended reals[] = {3, 999, 65536, 4294967295.0L, 4294967297.0L, 9223372036854775807.0L, 1.5L, 0.75L, 0.1L,
+                              1.0L / 3, 0, 1, 0x1.8p-6L, 0x1.fffffffep7498L, 0x1p7499L, 0x1p-7499L, 0x1.8p-7500L,
+                              0x1p-7501L, 0x1p8192L, 0x1p-8200L, 0x1p-16400L, std::numeric_limits<Extended>::max(),
+                              infinity, nan};
     const Extended imaginaries[] = {0, -0.0L, 1e-4000L, nan};
     std::vector<Value> bases, exponents;
     for (const Extended re : reals) {
