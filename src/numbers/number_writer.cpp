@@ -171,12 +171,14 @@ constexpr std::uint64_t powersOfTen[] = {
     10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
 constexpr std::uint32_t maxShortDigits = 19;  // 10^19 < 2^64
 
-// The decimal digits of v >= 1: the bit width times log10 2 (1233 / 4096)
-// gives the count or one more, and the power of ten tells which.
-std::uint32_t decimalDigits(std::uint64_t v) {
-    const auto guess = static_cast<std::uint32_t>((std::bit_width(v) * 1233) >> 12);
+// The decimal digits of v >= 1 of `width` bits: the width times log10 2
+// (1233 / 4096) gives the count or one more, and the power of ten tells which.
+std::uint32_t decimalDigits(std::uint64_t v, int width) {
+    const auto guess = static_cast<std::uint32_t>((width * 1233) >> 12);
     return guess + 1 - (v < powersOfTen[guess]);
 }
+
+std::uint32_t decimalDigits(std::uint64_t v) { return decimalDigits(v, std::bit_width(v)); }
 
 // The three digits of each number below 1000 behind a free slot, so that one
 // copy of four characters writes a group and leaves the place of its mark.
@@ -250,8 +252,8 @@ char* writeShortDecimal(char* end, Extended x, NumberFormat format) {
     const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
     std::uint64_t rest = bits.significand & mask;
 
-    // 0 has one digit; an odd neighbour has as many digits as any whole.
-    const std::uint32_t n = decimalDigits(whole | 1);
+    // The whole part has 64 - s bits, 0 one digit.
+    const std::uint32_t n = zero ? 1 : decimalDigits(whole, 64 - s);
     std::uint32_t fraction = format.get(FormatField::fractionDigits);
     if (type == FormatType::Automatic) {
         // Below 10^limit the exponent limit keeps fixed point.
