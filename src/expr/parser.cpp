@@ -580,7 +580,10 @@ private:
 
 }  // namespace
 
-Evaluation evaluateInPlace(std::string_view text) { return Parser(text).parseLine(0); }
+// The descent is compiled into this one entry, save the routines kept apart
+// on purpose: a climb called apart cost every line some 20 instructions, and
+// lines of names and functions more.
+[[gnu::flatten]] Evaluation evaluateInPlace(std::string_view text) { return Parser(text).parseLine(0); }
 
 // A copy of the text with the zeros that the parser reads past its end.
 Evaluation evaluate(std::string_view text) {
