@@ -2,7 +2,9 @@
 // remembers where in the evaluated line its text stood.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace kalko {
 
@@ -30,11 +32,10 @@ struct Value {
 };
 
 // Gives `destination` the four text positions of `source`; the numbers stay.
+// The four lie side by side: one copy of 16 bytes.
 inline void copyMarks(Value& destination, const Value& source) {
-    destination.start = source.start;
-    destination.realEnd = source.realEnd;
-    destination.imagEnd = source.imagEnd;
-    destination.end = source.end;
+    static_assert(offsetof(Value, end) - offsetof(Value, start) == 3 * sizeof(std::int32_t));
+    std::memcpy(&destination.start, &source.start, 4 * sizeof(std::int32_t));
 }
 
 }  // namespace kalko

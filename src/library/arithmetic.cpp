@@ -14,21 +14,21 @@
 
 namespace kalko {
 
+// Each result is made once the steps that may raise are done: a store into
+// it before them is one the compiler must keep.
 Value add(const Value& a, const Value& b) {
-    Value r;
-    copyMarks(r, b);
     errorPosition = b.start;
-    r.im = extAdd(a.im, b.im);
-    r.re = extAdd(a.re, b.re);
+    const Extended im = extAdd(a.im, b.im);
+    Value r(extAdd(a.re, b.re), im);
+    copyMarks(r, b);
     return r;
 }
 
 Value sub(const Value& a, const Value& b) {
-    Value r;
-    copyMarks(r, b);
     errorPosition = b.start;
-    r.im = extSub(a.im, b.im);
-    r.re = extSub(a.re, b.re);
+    const Extended im = extSub(a.im, b.im);
+    Value r(extSub(a.re, b.re), im);
+    copyMarks(r, b);
     return r;
 }
 
@@ -36,16 +36,17 @@ Value sub(const Value& a, const Value& b) {
 // cannot leave the range, so only the product of the real parts is checked.
 // The operations are those of the complex formula, with the same bits.
 Value mul(const Value& a, const Value& b) {
-    Value r;
-    copyMarks(r, b);
     errorPosition = b.start;
+    Extended re, im;
     if (a.isReal() && b.isReal()) {
-        r.im = a.re * b.im + a.im * b.re;
-        r.re = inRange(a.re * b.re) - a.im * b.im;
-        return r;
+        im = a.re * b.im + a.im * b.re;
+        re = inRange(a.re * b.re) - a.im * b.im;
+    } else {
+        im = extAdd(extMul(a.re, b.im), extMul(a.im, b.re));
+        re = extSub(extMul(a.re, b.re), extMul(a.im, b.im));
     }
-    r.im = extAdd(extMul(a.re, b.im), extMul(a.im, b.re));
-    r.re = extSub(extMul(a.re, b.re), extMul(a.im, b.im));
+    Value r(re, im);
+    copyMarks(r, b);
     return r;
 }
 
