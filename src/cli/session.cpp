@@ -63,15 +63,16 @@ int evaluateArguments(const Options& options) {
         std::string out;
         switch (answer.action) {
         case LineAction::NewLine:
-        case LineAction::Empty: out = "\n"; break;
+        case LineAction::Empty: break;
         case LineAction::Bare:
-        case LineAction::Result: out = answer.result + "\n"; break;
+        case LineAction::Result: out = answer.result; break;
         case LineAction::Error:
             std::fprintf(stderr, "%s: error at %d: %s\n", answer.expression.c_str(),
                          static_cast<int>(answer.caret), errorMessage(answer.code));
             status = 1;
             continue;
         }
+        out += '\n';
         if (!writeText(stdout, out) || !flushOutput()) {
             reportWriteError();
             return 1;
