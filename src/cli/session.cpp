@@ -98,14 +98,16 @@ int filterSheet(const Options& options) {
         if (written && out.size() != 0) written = writeText(stdout, out.view());
         out.clear();
     };
-    auto answer = [&](std::string_view line) {
-        if (options.recalculate && !holdsOldResult(line)) {
-            out.append(line);
-        } else {
-            answerSheetLine(line, options.format, out);
+    // The whole lines at the start of `lines`, a block's worth of output at
+    // a time: the count of characters taken.
+    auto answer = [&](std::string_view lines) {
+        std::size_t taken = 0;
+        while (written) {
+            taken += answerSheetLines(lines.substr(taken), options.recalculate, options.format, out, blockSize);
+            if (out.size() < blockSize) break;
+            writeOut();
         }
-        out.append('\n');
-        if (out.size() >= blockSize) writeOut();
+        return taken;
     };
     for (;;) {
         writeOut();
@@ -121,23 +123,20 @@ int filterSheet(const Options& options) {
             return 1;
         }
         if (n == 0) break;
-        const char* p = block;
-        const char* const end = block + n;
-        while (written) {
-            const char* const lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            if (!lineEnd) break;
-            if (partial.empty()) {
-                answer(std::string_view(p, lineEnd - p));
-            } else {
-                partial.append(p, lineEnd);
-                answer(partial);
-                partial.clear();
-            }
-            p = lineEnd + 1;
+        std::string_view lines(block, static_cast<std::size_t>(n));
+        if (!partial.empty()) {
+            const std::size_t lineEnd = lines.find('\n');
+            const std::size_t head = lineEnd == std::string_view::npos ? lines.size() : lineEnd + 1;
+            partial.append(lines.substr(0, head));
+            lines.remove_prefix(head);
+            if (lineEnd == std::string_view::npos) continue;
+            answer(partial);
+            partial.clear();
         }
-        if (written) partial.append(p, end);
+        lines.remove_prefix(answer(lines));
+        if (written) partial.append(lines);
     }
-    if (!partial.empty()) answer(partial);  // the last line, without a break
+    if (!partial.empty()) answer(partial + '\n');  // the last line, without a break
     writeOut();
     if (!written || !flushOutput()) {
         reportWriteError();

@@ -28,10 +28,14 @@ std::size_t trimmedEnd(std::string_view text) {
     return kept.empty() ? 0 : static_cast<std::size_t>(kept.data() - text.data()) + kept.size();
 }
 
+// `mark` is the place of the line's first "=", npos for none.
+[[gnu::always_inline]] inline std::string_view strippedExpression(std::string_view line, std::size_t mark) {
+    if (mark < 2) return {};
+    return trim(line.substr(0, mark));
+}
+
 [[gnu::always_inline]] inline std::string_view strippedExpression(std::string_view line) {
-    const std::size_t f = line.find(resultMarkChar);  // npos: the whole line
-    if (f < 2) return {};
-    return trim(line.substr(0, f));
+    return strippedExpression(line, line.find(resultMarkChar));
 }
 
 // The result appended to `out` by the writer's general steps, with the base
@@ -65,12 +69,18 @@ constexpr char separator[] = {' ', resultMarkChar, ' ', '\0'};
 
 std::string resultSeparator() { return separator; }
 
-bool holdsOldResult(std::string_view line) {
-    const std::size_t f = line.find(resultMarkChar);
+namespace {
+
+// `f` is the place of the line's first "=", npos for none.
+bool holdsOldResult(std::string_view line, std::size_t f) {
     if (f == std::string_view::npos || f < 2 || !isControlOrSpace(line[f - 1])) return false;
     if (f + 1 < line.size() && !isControlOrSpace(line[f + 1])) return false;
     return !trim(line.substr(0, f)).empty();
 }
+
+}  // namespace
+
+bool holdsOldResult(std::string_view line) { return holdsOldResult(line, line.find(resultMarkChar)); }
 
 std::size_t expressionEnd(std::string_view line) {
     const std::size_t f = line.find(resultMarkChar);
@@ -139,53 +149,107 @@ void appendSheetLine(const LineAnswer& answer, std::string& text) {
     }
 }
 
+namespace {
+
 // The room after an expression for its common result, the separator and a
 // short decimal; the zeros that the parser reads past the expression go
 // where the separator comes.
 constexpr std::size_t shortPiece = sizeof separator - 1 + shortDecimalRoom;
 static_assert(shortPiece >= evaluationPadding);
 
-void answerSheetLine(std::string_view line, NumberFormat format, SheetText& text) {
-    keepExtendedPrecision();
-    const std::string_view expression = strippedExpression(line);
-    if (expression.empty()) return;
+// The rest of a sheet line whose result the short path does not write: the
+// expression in `text` kept, then the separator and the general result
+// unless that reads as the expression.
+[[gnu::noinline]] void keepFullAnswer(const Evaluation& evaluation, std::size_t expressionSize,
+                                      NumberFormat format, SheetText& text) {
+    std::string result;
+    appendFullResult(evaluation, format, result);
+    const std::string_view expression(text.room(0), expressionSize);
+    text.keep(expressionSize);
+    if (result != expression) {
+        text.append(separator);
+        text.append(result);
+    }
+}
+
+// A line's answer and its break appended to `text`; `mark` is the place of
+// its first "=", npos for none.
+[[gnu::always_inline]] inline void answerInto(std::string_view line, std::size_t mark, NumberFormat format,
+                                              SheetText& text) {
+    const std::string_view expression = strippedExpression(line, mark);
+    if (expression.empty()) {
+        text.append('\n');
+        return;
+    }
     // The expression is copied once, into the text, and the parser reads it
     // there; nothing is kept until the line's answer is complete.
-    char* const start = text.room(expression.size() + shortPiece);
+    char* const start = text.room(expression.size() + shortPiece + 1);
     std::memcpy(start, expression.data(), expression.size());
     char* const after = start + expression.size();
     std::fill_n(after, evaluationPadding, '\0');
     try {
         const Evaluation evaluation = evaluateInPlace(std::string_view(start, expression.size()));
         if (isShortDecimal(evaluation)) {
-            // The separator and the result in one piece, moved behind the
-            // expression by a copy of the piece's whole room, whatever the
-            // result's length: a few moves instead of a call. What it takes
-            // along past the result lands in the room beyond the text.
-            char piece[2 * shortPiece];
+            // The separator, the result and the break in one piece, moved
+            // behind the expression by a copy of the piece's whole room,
+            // whatever the result's length: a few moves instead of a call.
+            // What it takes along past the break lands in the room beyond
+            // the text.
+            char piece[2 * shortPiece + 1];
             char* const end = piece + shortPiece;
             if (char* const result = writeShortDecimal(end, evaluation.value.re, format)) {
+                char* first = end;
                 if (std::string_view(result, static_cast<std::size_t>(end - result)) != expression) {
-                    char* const first = result - (sizeof separator - 1);
+                    first = result - (sizeof separator - 1);
                     std::memcpy(first, separator, sizeof separator - 1);
-                    std::memcpy(after, first, shortPiece);
-                    text.keep(static_cast<std::size_t>(end - first));
                 }
-                text.keep(expression.size());
+                *end = '\n';
+                std::memcpy(after, first, shortPiece + 1);
+                text.keep(expression.size() + static_cast<std::size_t>(end - first) + 1);
                 return;
             }
         }
-        std::string result;
-        appendFullResult(evaluation, format, result);
-        text.keep(expression.size());
-        if (result != expression) {
-            text.append(separator);
-            text.append(result);
-        }
+        keepFullAnswer(evaluation, expression.size(), format, text);
     } catch (const Except& e) {
         text.keep(expression.size());
         text.append(errorTail(e.code));
     }
+    text.append('\n');
+}
+
+// The first "=" from `p` on, or `end`.
+const char* nextResultMark(const char* p, const char* end) {
+    const void* const mark = std::memchr(p, resultMarkChar, static_cast<std::size_t>(end - p));
+    return mark ? static_cast<const char*>(mark) : end;
+}
+
+}  // namespace
+
+std::size_t answerSheetLines(std::string_view lines, bool recalculate, NumberFormat format, SheetText& text,
+                             std::size_t limit) {
+    if (lines.empty()) return 0;  // memchr takes no null pointer, not even for nothing
+    // Once for all the lines: nothing else runs between them.
+    keepExtendedPrecision();
+    const char* p = lines.data();
+    const char* const end = p + lines.size();
+    // The next "=", searched once for all the lines before it: most lines of
+    // a sheet to evaluate hold none.
+    const char* mark = nextResultMark(p, end);
+    while (const void* const found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+        const char* const lineEnd = static_cast<const char*>(found);
+        if (mark < p) mark = nextResultMark(p, end);
+        const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
+        const std::size_t f = mark < lineEnd ? static_cast<std::size_t>(mark - p) : std::string_view::npos;
+        if (recalculate && !holdsOldResult(line, f)) {
+            text.append(line);
+            text.append('\n');
+        } else {
+            answerInto(line, f, format, text);
+        }
+        p = lineEnd + 1;
+        if (text.size() >= limit) break;
+    }
+    return static_cast<std::size_t>(p - lines.data());
 }
 
 }  // namespace kalko

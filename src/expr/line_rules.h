@@ -66,8 +66,13 @@ void answerLine(std::string_view line, NumberFormat format, LineAnswer& answer);
 std::string sheetLine(const LineAnswer& answer);
 void appendSheetLine(const LineAnswer& answer, std::string& text);
 
-// answerLine and appendSheetLine in one, for a sheet: the expression and the
-// result are written once, into `text`, and not kept apart.
-void answerSheetLine(std::string_view line, NumberFormat format, SheetText& text);
+// answerLine and appendSheetLine in one, for the whole lines at the start of
+// a sheet's `lines`: each line's answer and its break appended to `text`, the
+// expression and the result written once, until `text` holds `limit`
+// characters or more. Answers the count of characters of `lines` taken, up
+// to the last break answered. With `recalculate`, a line that holds no old
+// result is copied as it is.
+std::size_t answerSheetLines(std::string_view lines, bool recalculate, NumberFormat format, SheetText& text,
+                             std::size_t limit);
 
 }  // namespace kalko

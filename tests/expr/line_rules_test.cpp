@@ -10,6 +10,18 @@
 namespace kalko {
 namespace {
 
+constexpr std::size_t noLimit = static_cast<std::size_t>(-1);
+
+// One line answered as a line of a sheet, after `before`: the text with the
+// line's break, which the whole line taken must leave.
+std::string sheetAnswer(const std::string& line, NumberFormat format, std::string_view before = "") {
+    SheetText text;
+    text.append(before);
+    const std::string lines = line + "\n";
+    EXPECT_EQ(answerSheetLines(lines, false, format, text, noLimit), lines.size());
+    return std::string(text.view());
+}
+
 TEST(LineRules, StripResult) {
     // The expression, and where it ends in the line.
     const struct {
@@ -99,34 +111,56 @@ TEST(LineRules, WhatEnterDoes) {
         std::string text = "kept ";
         appendSheetLine(reused, text);
         EXPECT_EQ(text, std::string("kept ") + c.sheet);
-        SheetText sheet;
-        sheet.append("kept ");
-        answerSheetLine(c.line, automatic, sheet);
-        EXPECT_EQ(sheet.view(), std::string("kept ") + c.sheet);
+        EXPECT_EQ(sheetAnswer(c.line, automatic, "kept "), std::string("kept ") + c.sheet + "\n");
     }
 }
 
-// A sheet's lines answered one after another into one text, as the kalko
-// filter answers them, read as each line's answer by the general steps:
-// results of every length in every format, bare ones, errors and lines
-// without an expression between them.
+// A sheet's lines answered in one text, as the kalko filter answers them,
+// read as each line's answer by the general steps: results of every length
+// in every format, bare ones, errors, lines with an "=" among lines without,
+// and with `recalculate` only the lines that hold an old result evaluated.
+// Taken a few lines at a time up to a limit, they read the same; a last line
+// without its break is left.
 TEST(LineRules, SheetLinesInARowReadAsTheirAnswers) {
     const char* const lines[] = {
-        "1",     "-9223372036854775807", "2+3",   "-1234567.25", "1/3",  "  ",   "= 3",
-        "1/0",   "999999999999999999",   "0.5",   "-1/3",        "1e30", "(1;2)", "'16 255",
-        "-0.01", "123456789.123456789",  "7 = 7", "sqrt(2)",     "10^18", "x=1", "1,000",
+        "1",     "-9223372036854775807", "2+3",   "-1234567.25", "1/3",   "  ",   "= 3",
+        "1/0",   "999999999999999999",   "0.5",   "-1/3",        "1e30",  "(1;2)", "'16 255",
+        "-0.01", "123456789.123456789",  "7 = 7", "sqrt(2)",     "10^18", "x=1",  "1,000",
+        "2+3 = 4", "note", "",          "2*3 =",  "\t2+\r",    "5",
     };
-    for (const NumberFormat format : formatPresets) {
-        SheetText sheet;
-        std::string expected;
-        for (const char* line : lines) {
-            answerSheetLine(line, format, sheet);
-            sheet.append('\n');
-            appendSheetLine(answerLine(line, format), expected);
-            expected += '\n';
+    std::string sheet;
+    for (const char* line : lines) sheet += std::string(line) + "\n";
+    for (const bool recalculate : {false, true}) {
+        for (const NumberFormat format : formatPresets) {
+            std::string expected;
+            for (const char* line : lines) {
+                if (recalculate && !holdsOldResult(line)) {
+                    expected += line;
+                } else {
+                    appendSheetLine(answerLine(line, format), expected);
+                }
+                expected += '\n';
+            }
+            SheetText whole;
+            EXPECT_EQ(answerSheetLines(sheet, recalculate, format, whole, noLimit), sheet.size());
+            EXPECT_EQ(whole.view(), expected);
+
+            SheetText parts;
+            std::size_t taken = 0;
+            while (taken < sheet.size()) {
+                const std::size_t limit = parts.size() + 40;
+                const std::size_t n =
+                    answerSheetLines(std::string_view(sheet).substr(taken), recalculate, format, parts, limit);
+                ASSERT_NE(n, 0u);
+                taken += n;
+                EXPECT_TRUE(parts.size() >= limit || taken == sheet.size());
+            }
+            EXPECT_EQ(parts.view(), expected);
         }
-        EXPECT_EQ(sheet.view(), expected);
     }
+    SheetText text;
+    EXPECT_EQ(answerSheetLines("1+1\n2+2", false, formatPresets[0], text, noLimit), 4u);
+    EXPECT_EQ(text.view(), "1+1 = 2\n");
 }
 
 TEST(LineRules, ResultPiecesAndErrorCaret) {
@@ -178,9 +212,7 @@ TEST(LineRules, EachErrorShowsItsMessage) {
         EXPECT_EQ(answer.code, c.code);
         EXPECT_EQ(answer.errorText, c.line + " = Error (" + c.message + ")");
         EXPECT_EQ(sheetLine(answer), answer.errorText);
-        SheetText text;
-        answerSheetLine(c.line, formatPresets[0], text);
-        EXPECT_EQ(text.view(), answer.errorText);
+        EXPECT_EQ(sheetAnswer(c.line, formatPresets[0]), answer.errorText + "\n");
     }
 }
 
@@ -219,10 +251,7 @@ TEST(LineRules, AWritingErrorLeavesNoPieceOfTheResult) {
     answerLine("-5", formatPresets[0], answer);
     EXPECT_EQ(answer.result, "-5");
 
-    SheetText text;
-    text.append("kept\n");
-    answerSheetLine("-5", noDigits, text);
-    EXPECT_EQ(text.view(), "kept\n-5 = Error (internal fault)");
+    EXPECT_EQ(sheetAnswer("-5", noDigits, "kept\n"), "kept\n-5 = Error (internal fault)\n");
 }
 
 }  // namespace
