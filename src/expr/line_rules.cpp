@@ -152,8 +152,8 @@ void appendSheetLine(const LineAnswer& answer, std::string& text) {
 namespace {
 
 // The room after an expression for its common result, the separator and a
-// short decimal; the zeros that the parser reads past the expression go
-// where the separator comes.
+// short decimal, with one more for the line's break; the zeros that the
+// parser reads past the expression go where the separator comes.
 constexpr std::size_t shortPiece = sizeof separator - 1 + shortDecimalRoom;
 static_assert(shortPiece >= evaluationPadding);
 
