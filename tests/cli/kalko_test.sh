@@ -117,6 +117,13 @@ if [ -w /dev/full ]; then
   if [ $? -ne 1 ] || ! grep -q "cannot write the output" "$work/err"; then
     echo "FAIL help onto a full disk: $(cat "$work/err")"; failures=$((failures + 1))
   fi
+  # A sheet whose answers fill blocks before its end, and one short line.
+  for input in "$work/sum" "$work/unterminated"; do
+    "${kalko[@]}" <"$input" >/dev/full 2>"$work/err"
+    if [ $? -ne 1 ] || ! grep -q "cannot write the output" "$work/err"; then
+      echo "FAIL sheet onto a full disk: $(cat "$work/err")"; failures=$((failures + 1))
+    fi
+  done
 fi
 
 # At a terminal (natively: a pseudo-terminal needs a program of this system).
