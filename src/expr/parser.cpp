@@ -34,8 +34,9 @@ constexpr int rereadDepth = 8;
 
 class Parser {
 public:
-    // `text` is followed by zeros (evaluate copies it so): the character after
-    // any position the parser reaches is read without a bounds check.
+    // `text` is followed by evaluationPadding zeros (its callers put them
+    // there): the character after any position the parser reaches is read
+    // without a bounds check.
     explicit Parser(std::string_view text) : text_(text), chars_(text.data()) {}
 
     // <line> = blanks [<output base>] <expression>
