@@ -14,42 +14,6 @@
 
 namespace kalko {
 
-// Each result is made once the steps that may raise are done: a store into
-// it before them is one the compiler must keep.
-Value add(const Value& a, const Value& b) {
-    errorPosition = b.start;
-    const Extended im = extAdd(a.im, b.im);
-    Value r(extAdd(a.re, b.re), im);
-    copyMarks(r, b);
-    return r;
-}
-
-Value sub(const Value& a, const Value& b) {
-    errorPosition = b.start;
-    const Extended im = extSub(a.im, b.im);
-    Value r(extSub(a.re, b.re), im);
-    copyMarks(r, b);
-    return r;
-}
-
-// Two reals: every product with an imaginary part is a zero (or a NaN) and
-// cannot leave the range, so only the product of the real parts is checked.
-// The operations are those of the complex formula, with the same bits.
-Value mul(const Value& a, const Value& b) {
-    errorPosition = b.start;
-    Extended re, im;
-    if (a.isReal() && b.isReal()) {
-        im = a.re * b.im + a.im * b.re;
-        re = inRange(a.re * b.re) - a.im * b.im;
-    } else {
-        im = extAdd(extMul(a.re, b.im), extMul(a.im, b.re));
-        re = extSub(extMul(a.re, b.re), extMul(a.im, b.im));
-    }
-    Value r(re, im);
-    copyMarks(r, b);
-    return r;
-}
-
 // Two reals as in mul: the imaginary part's numerator is a zero (or a NaN),
 // and once the real part's division has refused a zero n, its own cannot fail.
 Value div(const Value& a, const Value& b) {
