@@ -74,15 +74,6 @@ bool isDirectPower(const Value& a, const Value& b) {
            std::fabs(b.re) <= 65536 && std::fabs(b.re) * (std::abs(binaryExponent(a.re)) + 1) <= 15000;
 }
 
-Value directPower(const Value& a, const Value& b, Extended magnitude) {
-    Value r;
-    copyMarks(r, b);
-    // The parity only of a negative base: the conversion loads the x87 control word twice.
-    r.re = a.re < 0 && static_cast<std::int64_t>(b.re) % 2 != 0 ? -magnitude : magnitude;
-    errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
-    return r;
-}
-
 namespace {
 
 // A whole x of 1 to 2^63 - 1 in size, read from its fields.
@@ -109,23 +100,9 @@ bool smallWholePower(const Value& a, const Value& b, Extended& magnitude) {
     return true;
 }
 
-// a^2 for a real a whose square is exact: a significand whose low 32 bits
-// are 0 squares within 64 bits, and a binary exponent within the direct
-// bound (2 (|e| + 1) <= 15,000) keeps the square normal. The direct path
-// finds that square from the integer; a sheet's a^2 is one product here.
-bool exactSquare(const Value& a, const Value& b, Extended& square) {
-    if (!(b.re == 2 && b.isReal() && a.isReal())) return false;
-    const ExtendedFields fields = extendedFieldsOf(a.re);
-    constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
-    if ((fields.significand & (integerBit | 0xFFFFFFFF)) != integerBit) return false;
-    if (static_cast<unsigned>(fields.biasedExponent - (exponentBias - 1) + 7499) > 2 * 7499) return false;
-    square = a.re * a.re;
-    return true;
-}
+}  // namespace
 
-// pow's rules but the exact square, apart so that a square pays for none
-// of their frame.
-[[gnu::noinline]] Value powerByTheRules(const Value& a, const Value& b) {
+Value powerByTheRules(const Value& a, const Value& b) {
     if (a.re == 0 && a.im == 0 && (b.im == 0 || b.re > 0)) return Value(0, 0);
     if (Extended magnitude; smallWholePower(a, b, magnitude)) return directPower(a, b, magnitude);
     if (isDirectPower(a, b)) return directPower(a, b, extPowWithinLimits(std::fabs(a.re), b.re));
@@ -140,13 +117,6 @@ bool exactSquare(const Value& a, const Value& b, Extended& square) {
         r.im = 0;
     }
     return r;
-}
-
-}  // namespace
-
-Value pow(const Value& a, const Value& b) {
-    if (Extended square; exactSquare(a, b, square)) return directPower(a, b, square);
-    return powerByTheRules(a, b);
 }
 
 Value pct(const Value& a) { return div(a, hundredValue); }

@@ -4,8 +4,11 @@
 // result its operand's.
 #pragma once
 
+#include <cstdint>
+
 #include "base/value.h"
 #include "numbers/extended.h"
+#include "numbers/extended_fields.h"
 
 namespace kalko {
 
@@ -50,13 +53,44 @@ inline Value mul(const Value& a, const Value& b) {
 Value div(const Value& a, const Value& b);
 Value neg(const Value& a);
 Value inv(const Value& a);
-// The principal value of a^b, through exp(ln(a) b).
-Value pow(const Value& a, const Value& b);
+Value pct(const Value& a);
+
 // Whether pow(a, b) takes its direct path, where no step of the formula can
 // raise, and what that path leaves for the magnitude |a|^b of the power:
 // roots use them with magnitudes of their own.
 bool isDirectPower(const Value& a, const Value& b);
-Value directPower(const Value& a, const Value& b, Extended magnitude);
-Value pct(const Value& a);
+inline Value directPower(const Value& a, const Value& b, Extended magnitude) {
+    Value r;
+    copyMarks(r, b);
+    // The parity only of a negative base: the conversion loads the x87 control word twice.
+    r.re = a.re < 0 && static_cast<std::int64_t>(b.re) % 2 != 0 ? -magnitude : magnitude;
+    errorPosition = a.re < 0 && b.re != 0 ? b.imagEnd : b.realEnd;
+    return r;
+}
+
+// a^2 for a real a whose square is exact: a significand whose low 32 bits
+// are 0 squares within 64 bits, and a binary exponent within the direct
+// bound (2 (|e| + 1) <= 15,000) keeps the square normal. The direct path
+// finds that square from the integer; a sheet's a^2 is one product here.
+inline bool exactSquare(const Value& a, const Value& b, Extended& square) {
+    if (!(b.re == 2 && b.isReal() && a.isReal())) return false;
+    const ExtendedFields fields = extendedFieldsOf(a.re);
+    constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+    if ((fields.significand & (integerBit | 0xFFFFFFFF)) != integerBit) return false;
+    if (static_cast<unsigned>(fields.biasedExponent - (exponentBias - 1) + 7499) > 2 * 7499) return false;
+    square = a.re * a.re;
+    return true;
+}
+
+// pow but the exact square: the zero base, the whole and direct powers, and
+// the formula.
+Value powerByTheRules(const Value& a, const Value& b);
+
+// The principal value of a^b, through exp(ln(a) b). The exact square is
+// inline, like the sum and the product.
+inline Value pow(const Value& a, const Value& b) {
+    if (Extended square; exactSquare(a, b, square)) return directPower(a, b, square);
+    return powerByTheRules(a, b);
+}
 
 }  // namespace kalko
