@@ -16,18 +16,24 @@ namespace kalko {
 
 // Two reals as in mul: the imaginary part's numerator is a zero (or a NaN),
 // and once the real part's division has refused a zero n, its own cannot fail.
+// So is n the squared magnitude's: the square of a zero imaginary part adds
+// nothing, and the positions that squaredMagnitude stores are replaced by
+// b's start before anything else can raise (its range checks report at 0).
 Value div(const Value& a, const Value& b) {
-    const Extended n = squaredMagnitude(b);
-    Value r;
-    copyMarks(r, b);
-    errorPosition = b.start;
+    Extended re, im;
     if (a.isReal() && b.isReal()) {
-        r.re = extDiv(inRange(a.re * b.re) + a.im * b.im, n);
-        r.im = (a.im * b.re - a.re * b.im) / n;
-        return r;
+        const Extended n = inRange(b.re * b.re) + b.im * b.im;
+        errorPosition = b.start;
+        re = extDiv(inRange(a.re * b.re) + a.im * b.im, n);
+        im = (a.im * b.re - a.re * b.im) / n;
+    } else {
+        const Extended n = squaredMagnitude(b);
+        errorPosition = b.start;
+        re = extDiv(extAdd(extMul(a.re, b.re), extMul(a.im, b.im)), n);
+        im = extDiv(extSub(extMul(a.im, b.re), extMul(a.re, b.im)), n);
     }
-    r.re = extDiv(extAdd(extMul(a.re, b.re), extMul(a.im, b.im)), n);
-    r.im = extDiv(extSub(extMul(a.im, b.re), extMul(a.re, b.im)), n);
+    Value r(re, im);
+    copyMarks(r, b);
     return r;
 }
 
