@@ -8,6 +8,7 @@
 // routines that may meet one take the base by reference.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -56,38 +57,78 @@ int readPlainFraction(CharAt at, int pos, int n, std::int64_t numerator, Extende
     return end - pos;
 }
 
+// Whether blanks and a letter stand at p, none of them a mark: no reading
+// of the grammar goes on past a plain literal's digits there, since a mixed
+// number needs a digit after its blank, the group mark a digit after it, and
+// an exponent no blank before it.
+template <class CharAt>
+bool nameAfterBlanks(CharAt at, int p) {
+    constexpr std::uint32_t marks = kindBits({DecimalMark, GroupMark, BaseMark});
+    for (; isBlank(at(p)); ++p) {
+        if ((tokenStarts[static_cast<unsigned char>(at(p))] & marks) != 0) return false;
+    }
+    return isLetter(at(p)) && (tokenStarts[static_cast<unsigned char>(at(p))] & marks) == 0;
+}
+
 // The rest of a plain number before a name, as in "5 km": n digits at pos
-// whose value is `whole`, then blanks and a letter, none of them a mark. No
-// reading of the grammar goes on past the digits there: a mixed number
-// needs a digit after its blank, the group mark a digit after it, and an
-// exponent no blank before it.
+// whose value is `whole`, then blanks and a letter.
 template <class CharAt>
 int readPlainBeforeName(CharAt at, int pos, int n, std::int64_t whole, Extended& value) {
-    constexpr std::uint32_t marks = kindBits({DecimalMark, GroupMark, BaseMark});
-    int p = pos + n;
-    for (; isBlank(at(p)); ++p) {
-        if ((tokenStarts[static_cast<unsigned char>(at(p))] & marks) != 0) return 0;
-    }
-    if (!isLetter(at(p)) || (tokenStarts[static_cast<unsigned char>(at(p))] & marks) != 0) return 0;
+    if (!nameAfterBlanks(at, pos + n)) return 0;
     value = static_cast<Extended>(whole);
     errorPosition = pos + n;
     return n;
 }
 
+// 10^k for the digit counts of a plain run, each exact: the powers that the
+// grammar's decimal takes for them.
+inline constexpr auto plainPowersOfTen = [] {
+    std::array<Extended, maxPlainDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (Extended& p : powers) {
+        p = static_cast<Extended>(power);
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The rest of a plain decimal whose whole part of n digits readPlainDigits
+// read at pos: the decimal mark and a plain run of digits that nothing after
+// them continues, or that blanks and a name follow, as in "2.5 km". Its
+// value is the grammar's: the whole part plus the fraction digits over the
+// power of ten of their count.
+template <class CharAt>
+int readPlainDecimal(CharAt at, int pos, int n, std::int64_t whole, Extended& value) {
+    std::int64_t digits = 0;
+    const int d = plainDigitRun(at, pos + n + 1, digits);
+    const int end = pos + n + 1 + d;
+    if (d == 0 || d > maxPlainDigits) return 0;
+    const char after = at(end);
+    if ((tokenStarts[static_cast<unsigned char>(after)] & literalGoesOn) != 0 &&
+        !(isBlank(after) && nameAfterBlanks(at, end)))
+        return 0;
+    const Extended fraction = digits == 0 ? 0 : extDiv(static_cast<Extended>(digits), plainPowersOfTen[d]);
+    value = extAdd(static_cast<Extended>(whole), fraction);
+    errorPosition = end;
+    return end - pos;
+}
+
 // The plain literals of n digits at pos, whose value is `whole`, that a
-// character continues: a fraction, or digits before a name.
+// character continues: a fraction, a decimal, or digits before a name.
 template <class CharAt>
 [[gnu::noinline]] int readPlainGoingOn(CharAt at, int pos, int n, std::int64_t whole, Extended& value) {
     const char after = at(pos + n);
     if (after == '/') return readPlainFraction(at, pos, n, whole, value);
+    if (after == markChar(DecimalMark)) return readPlainDecimal(at, pos, n, whole, value);
     return isBlank(after) ? readPlainBeforeName(at, pos, n, whole, value) : 0;
 }
 
-// The most common literals, a short run of decimal digits or two of them as
-// a fraction, that nothing after them continues, or digits before a name:
-// every reading of the grammar takes exactly these digits, exactly. `at(i)`
-// gives the character at i, 0 at and beyond the end. The length, or 0 when
-// the literal at pos is not such a run.
+// The most common literals: a short run of decimal digits, or two such runs
+// as a fraction or a decimal, that nothing after them continues, or digits
+// or a decimal before a name. Every reading of the grammar takes exactly
+// these characters there, with the same value. `at(i)` gives the character
+// at i, 0 at and beyond the end. The length, or 0 when the literal at pos is
+// not such a run.
 template <class CharAt>
 inline int readPlainDigits(CharAt at, int pos, Extended& value) {
     std::int64_t whole = 0;

@@ -309,10 +309,10 @@ Reading reading(Read read) {
     return r;
 }
 
-// A plain run of decimal digits, or a fraction of two, is read without the
-// grammar; the grammar reads a mixed number first, then a decimal. Both must
-// leave the same, whatever stands before and after the digits, in both
-// settings of the decimal mark.
+// A plain run of decimal digits, or a fraction or a decimal of two, is read
+// without the grammar; the grammar reads a mixed number first, then a
+// decimal. Both must leave the same, whatever stands before and after the
+// digits, in both settings of the decimal mark.
 TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReads) {
     const std::string before[] = {"", "2/", "2/-", "-", "(", "1+", "x ", "2 ", "16'"};
     const std::string after[] = {"", " ", "  x", "+1", "-", ")", ";", "/", "/2", "/-2", ".", ".5", ",", ",5",
@@ -332,6 +332,8 @@ TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReads) {
             const int length = round % 4 == 0 ? 1 + static_cast<int>(random() % 20) : 15 + round % 5;
             std::string literal = digits(length);
             if (round % 3 == 0) literal += "/" + digits(1 + static_cast<int>(random() % 19));
+            // Decimals, and in the other setting digits with a group mark.
+            if (round % 3 == 1) literal += (random() % 2 ? "." : ",") + digits(1 + static_cast<int>(random() % 19));
             if (round % 7 == 0) literal = "0" + literal;
             for (const std::string& b : before) {
                 for (const std::string& a : after) {
@@ -351,13 +353,33 @@ TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReads) {
     }
 }
 
+// A decimal's fraction shows its last bits where the whole part is short:
+// many such decimals, each digit count of the fraction, in both settings.
+TEST_F(NumberReaderTest, ThePlainDecimalHasTheGrammarsValue) {
+    std::mt19937_64 random(2028);
+    for (const bool comma : {false, true}) {
+        swapDecimalMarks(comma, false);
+        for (int round = 0; round < 3000; ++round) {
+            std::string text = std::to_string(random() % (round % 2 ? 10 : 10000)) + markChar(DecimalMark);
+            for (int i = 0, count = 1 + round % 19; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+            for (const char* after : {"", " km", "+1", "e3"}) {
+                const std::string line = text + after;
+                SCOPED_TRACE("«" + line + "»" + (comma ? ", decimal comma" : ""));
+                const Reading shortcut = reading([&](Extended& v) { return readNumber(line, 0, 10, v); });
+                const Reading grammar = reading([&](Extended& v) { return readDecimal(line, 0, 10, v); });
+                ASSERT_EQ(shortcut, grammar);
+            }
+        }
+    }
+}
+
 // With a mark's slot emptied (the decimal swap passes through that), the
 // end of the text is no mark for either reading: both read the same.
 TEST_F(NumberReaderTest, ThePlainShortcutReadsWhatTheGrammarReadsBesideAnEmptiedMark) {
     for (const MarkKind emptied : {DecimalMark, GroupMark, BaseMark}) {
         resetMarks();
         setMark(emptied, '\0');
-        for (const std::string text : {"7", "12/5", "1+4", "300 ", "5/0", "300 km"}) {
+        for (const std::string text : {"7", "12/5", "1+4", "300 ", "5/0", "300 km", "2.5", "2.5 km", "2,5"}) {
             SCOPED_TRACE("«" + text + "», mark " + std::to_string(emptied) + " emptied");
             const Reading shortcut = reading([&](Extended& v) { return readNumber(text, 0, 10, v); });
             const Reading grammar = reading([&](Extended& v) {
